@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "tavrin/calc_outcome.h"
+#include "tavrin/game_version.h"
+#include "tavrin/number_text.h"
+
+namespace tavrin {
+
+/**
+ * Experience gained in `hoursText` hours of the trick. Updates Text2 (minutes), Label1 (experience)
+ * and Label4 (the hours as typed + " hours."): "0.1" under FireRedLeafGreen gives 6, 408, "0.1 hours.".
+ */
+CalcOutcome calculateByHours(std::string_view hoursText, GameVersion version, const NumberFormat& format);
+
+/**
+ * Hours to raise a Pokemon of `category` (1..6) from `currentExpText` points to the level `desiredLevelText`,
+ * whose total experience is `requiredExpText`. Updates Label11 and Label8 ("in 30.64 hours."), or gives a message.
+ */
+CalcOutcome calculateByLevel(int category, std::string_view currentExpText, std::string_view desiredLevelText,
+                             std::string_view requiredExpText, GameVersion version, const NumberFormat& format);
+
+/**
+ * Hours to hatch the egg of `speciesName`, which takes `eggStepsText` steps. Updates Label20, Label21, Label24:
+ * "Abra", "5120" under FireRedLeafGreen gives "Abra takes", "5120 steps", "1.25 hours.".
+ */
+CalcOutcome calculateHatching(std::string_view speciesName, std::string_view eggStepsText, GameVersion version,
+                              const NumberFormat& format);
+
+}  // namespace tavrin

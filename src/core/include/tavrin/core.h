@@ -1,0 +1,9 @@
+#pragma once
+
+// The calculation core: texts and a game version in, a CalcOutcome out; no toolkit needed.
+#include "tavrin/calc_outcome.h"
+#include "tavrin/calculations.h"
+#include "tavrin/experience_tables.h"
+#include "tavrin/game_version.h"
+#include "tavrin/number_text.h"
+#include "tavrin/species_data.h"

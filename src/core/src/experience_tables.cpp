@@ -1,0 +1,2 @@
+// Filled in with the core.
+#include "tavrin/core.h"
