@@ -1,0 +1,23 @@
+#include "ui/shared/artwork.h"
+
+#include <QString>
+
+namespace tavrin::ui {
+
+QPixmap logoPixmap(qreal devicePixelRatio) {
+    // Above 1 the 150-pixel bitmap is sharper than scaling up the 75-pixel one, even at ratios such as 1.5.
+    const bool large = devicePixelRatio > 1.0;
+    QPixmap pixmap(large ? QStringLiteral(":/tavrin/art/logo@2x.png") : QStringLiteral(":/tavrin/art/logo.png"));
+    pixmap.setDevicePixelRatio(large ? 2.0 : 1.0);
+    return pixmap;
+}
+
+QIcon appIcon() {
+    QIcon icon;
+    for (const int size : {32, 64, 128}) {
+        icon.addFile(QStringLiteral(":/tavrin/art/icon-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+}  // namespace tavrin::ui
