@@ -1,2 +1,282 @@
-// Filled in with the core.
-#include "tavrin/core.h"
+#include "tavrin/number_text.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "decimal_scan.h"
+
+namespace tavrin {
+namespace {
+
+using detail::ScannedDecimal;
+
+// Beyond these orders a decimal is surely above the largest double, or surely below half the least one.
+constexpr std::int64_t overflowOrder = 308;
+constexpr std::int64_t underflowOrder = -325;
+
+double signedZero(bool negative) {
+    return negative ? -0.0 : 0.0;
+}
+
+// The double nearest to the scanned value; nullopt where that is too large for a double.
+std::optional<double> toDouble(ScannedDecimal& decimal) {
+    if (decimal.digitCount == 0 || decimal.order() < underflowOrder) {
+        return signedZero(decimal.negative);
+    }
+    if (decimal.order() > overflowOrder) {
+        return std::nullopt;
+    }
+    char* const first = decimal.chars.data();
+    char* const digitsEnd = first + decimal.digitCount;
+    *digitsEnd = 'e';
+    // The order bounds keep the scale small enough for an int.
+    const auto written = std::to_chars(digitsEnd + 1, first + decimal.chars.size(), static_cast<int>(decimal.scale));
+    double value = 0.0;
+    if (std::from_chars(first, written.ptr, value).ec == std::errc::result_out_of_range) {
+        if (decimal.order() >= 0) {
+            return std::nullopt;
+        }
+        return signedZero(decimal.negative);
+    }
+    return decimal.negative ? -value : value;
+}
+
+// The 15 significant digits of a finite value, correctly rounded, and the decimal exponent of the first.
+struct RoundedDigits {
+    std::array<char, 15> digits;
+    std::size_t count = 0;  // without trailing zeros; 0 for zero
+    int exponent = 0;
+    bool negative = false;
+};
+
+RoundedDigits roundTo15Digits(double value) {
+    // "d.dddddddddddddde+ddd": at most 22 characters.
+    std::array<char, 32> text;
+    const auto written =
+        std::to_chars(text.data(), text.data() + text.size(), std::fabs(value), std::chars_format::scientific, 14);
+    RoundedDigits rounded;
+    rounded.negative = std::signbit(value);
+    rounded.digits[0] = text[0];
+    for (std::size_t i = 1; i < rounded.digits.size(); ++i) {
+        rounded.digits[i] = text[i + 1];
+    }
+    // std::from_chars takes no "+", so the exponent's sign is read apart.
+    const char* const exponentSign = text.data() + 17;
+    std::from_chars(exponentSign + 1, written.ptr, rounded.exponent);
+    if (*exponentSign == '-') {
+        rounded.exponent = -rounded.exponent;
+    }
+    rounded.count = rounded.digits.size();
+    while (rounded.count > 0 && rounded.digits[rounded.count - 1] == '0') {
+        --rounded.count;
+    }
+    return rounded;
+}
+
+void appendExponentForm(std::string& out, const RoundedDigits& rounded, std::string_view decimalSeparator) {
+    out += rounded.digits[0];
+    if (rounded.count > 1) {
+        out += decimalSeparator;
+        out.append(rounded.digits.data() + 1, rounded.count - 1);
+    }
+    out += 'E';
+    out += rounded.exponent < 0 ? '-' : '+';
+    const int magnitude = std::abs(rounded.exponent);
+    if (magnitude < 10) {
+        out += '0';
+    }
+    std::array<char, 8> digits;
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    out.append(digits.data(), written.ptr);
+}
+
+void appendFixedForm(std::string& out, const RoundedDigits& rounded, std::string_view decimalSeparator) {
+    const std::string_view digits(rounded.digits.data(), rounded.count);
+    if (rounded.exponent < 0) {
+        out += '0';
+        out += decimalSeparator;
+        out.append(static_cast<std::size_t>(-rounded.exponent - 1), '0');
+        out += digits;
+        return;
+    }
+    const auto integerDigits = static_cast<std::size_t>(rounded.exponent) + 1;
+    if (digits.size() <= integerDigits) {
+        out += digits;
+        out.append(integerDigits - digits.size(), '0');
+        return;
+    }
+    out += digits.substr(0, integerDigits);
+    out += decimalSeparator;
+    out += digits.substr(integerDigits);
+}
+
+// The scanned value times 100, rounded half away from zero, as decimal digits (at least three of them).
+class Hundredths {
+  public:
+    explicit Hundredths(const ScannedDecimal& decimal) {
+        char* const digits = buffer_.data() + slack;
+        char* first = digits;
+        std::size_t length = 0;
+        if (decimal.digitCount != 0) {
+            // Digits of the value at 10^-2 and above; the order bound keeps them within the buffer.
+            const std::int64_t kept = decimal.order() + 3;
+            if (kept > 0) {
+                length = static_cast<std::size_t>(kept);
+                const std::size_t copied = std::min(length, decimal.digitCount);
+                std::copy_n(decimal.chars.data(), copied, digits);
+                std::fill(digits + copied, digits + length, '0');
+            }
+            if (kept >= 0 && static_cast<std::size_t>(kept) < decimal.digitCount &&
+                decimal.chars[static_cast<std::size_t>(kept)] >= '5' && roundUp(digits, length)) {
+                --first;
+                ++length;
+            }
+        }
+        last_ = first + length;
+        while (last_ - first < 3) {
+            *--first = '0';
+        }
+        first_ = first;
+    }
+
+    std::string_view integerDigits() const { return {first_, static_cast<std::size_t>(last_ - first_ - 2)}; }
+    std::string_view decimals() const { return {last_ - 2, 2}; }
+    bool isZero() const {
+        return std::all_of(first_, last_, [](char c) { return c == '0'; });
+    }
+
+  private:
+    // Adds one to the digits; true when the carry put a new leading 1 before them.
+    static bool roundUp(char* digits, std::size_t length) {
+        for (std::size_t i = length; i > 0; --i) {
+            if (digits[i - 1] != '9') {
+                ++digits[i - 1];
+                return false;
+            }
+            digits[i - 1] = '0';
+        }
+        digits[-1] = '1';
+        return true;
+    }
+
+    static constexpr std::size_t slack = 4;
+    // Values up to the largest double have 309 integer digits, plus two decimals.
+    std::array<char, slack + 312> buffer_;
+    const char* first_ = nullptr;
+    const char* last_ = nullptr;
+};
+
+// The size of the group `index` places left of the decimal separator; 0 when grouping stops there.
+int groupSize(const std::vector<int>& grouping, std::size_t index) {
+    if (grouping.empty()) {
+        return 0;
+    }
+    for (std::size_t i = 0; i <= index && i < grouping.size(); ++i) {
+        if (grouping[i] <= 0) {
+            return 0;
+        }
+    }
+    return grouping[std::min(index, grouping.size() - 1)];
+}
+
+void appendGrouped(std::string& out, std::string_view digits, const NumberFormat& format) {
+    std::size_t head = digits.size();
+    std::size_t groups = 0;
+    for (;;) {
+        const int size = groupSize(format.grouping, groups);
+        if (size <= 0 || head <= static_cast<std::size_t>(size)) {
+            break;
+        }
+        head -= static_cast<std::size_t>(size);
+        ++groups;
+    }
+    out += digits.substr(0, head);
+    std::size_t position = head;
+    while (groups > 0) {
+        --groups;
+        const auto size = static_cast<std::size_t>(groupSize(format.grouping, groups));
+        out += format.groupSeparator;
+        out += digits.substr(position, size);
+        position += size;
+    }
+}
+
+}  // namespace
+
+std::optional<double> toNumber(std::string_view text, const NumberFormat& format) {
+    ScannedDecimal decimal;
+    if (!detail::scanDecimal(text, format, decimal)) {
+        return std::nullopt;
+    }
+    return toDouble(decimal);
+}
+
+// Not-finite values never come from the calculations; they get texts that toNumber refuses.
+std::string toPlainText(double value, const NumberFormat& format) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-Infinity" : "Infinity";
+    }
+    const RoundedDigits rounded = roundTo15Digits(value);
+    if (rounded.count == 0) {
+        return "0";
+    }
+    std::string out;
+    out.reserve(24 + 2 * format.decimalSeparator.size());
+    if (rounded.negative) {
+        out += '-';
+    }
+    // Judged on the rounded value, so 999999999999999.6 is written 1E+15.
+    if (rounded.exponent >= 15 || rounded.exponent < -4) {
+        appendExponentForm(out, rounded, format.decimalSeparator);
+    } else {
+        appendFixedForm(out, rounded, format.decimalSeparator);
+    }
+    return out;
+}
+
+std::optional<std::string> toTwoDecimalText(std::string_view text, const NumberFormat& format) {
+    ScannedDecimal decimal;
+    if (!detail::scanDecimal(text, format, decimal)) {
+        return std::nullopt;
+    }
+    // Only the largest orders need the exact test of whether the value fits a double.
+    if (decimal.digitCount != 0 && decimal.order() >= overflowOrder && !toDouble(decimal)) {
+        return std::nullopt;
+    }
+    // Half away from zero on the decimal digits of the text, not on the binary value.
+    const Hundredths hundredths(decimal);
+    std::string out;
+    const std::string_view integerDigits = hundredths.integerDigits();
+    out.reserve(integerDigits.size() * (1 + format.groupSeparator.size()) + format.decimalSeparator.size() + 4);
+    if (decimal.negative && !hundredths.isZero()) {
+        out += '-';
+    }
+    if (integerDigits != "0" || format.leadingZero) {
+        appendGrouped(out, integerDigits, format);
+    }
+    out += format.decimalSeparator;
+    out += hundredths.decimals();
+    return out;
+}
+
+std::optional<std::int16_t> toLevelIndex(double value) {
+    if (!std::isfinite(value)) {
+        return std::nullopt;
+    }
+    double whole = 0.0;
+    const double fraction = std::modf(value, &whole);
+    // std::round takes halves away from zero; an exact half goes to the even neighbour instead.
+    const double nearest = std::fabs(fraction) == 0.5 ? 2.0 * std::round(value / 2.0) : std::round(value);
+    if (nearest < -32768.0 || nearest > 32767.0) {
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(nearest);
+}
+
+}  // namespace tavrin

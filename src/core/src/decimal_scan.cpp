@@ -1,0 +1,195 @@
+#include "decimal_scan.h"
+
+namespace tavrin::detail {
+namespace {
+
+constexpr std::string_view noBreakSpace = "\u00A0";
+constexpr std::string_view narrowNoBreakSpace = "\u202F";
+constexpr std::string_view typographicApostrophe = "\u2019";
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool startsWith(std::string_view text, std::string_view token) {
+    return !token.empty() && text.substr(0, token.size()) == token;
+}
+
+// The length of the blank that starts `text`, or 0.
+std::size_t blankLength(std::string_view text) {
+    if (text.empty()) {
+        return 0;
+    }
+    switch (text.front()) {
+        case ' ':
+        case '\t':
+        case '\n':
+        case '\r':
+        case '\v':
+        case '\f':
+            return 1;
+        default:
+            break;
+    }
+    for (std::string_view wide : {noBreakSpace, narrowNoBreakSpace}) {
+        if (startsWith(text, wide)) {
+            return wide.size();
+        }
+    }
+    return 0;
+}
+
+// The length of the blank that ends `text`, or 0.
+std::size_t trailingBlankLength(std::string_view text) {
+    if (text.empty()) {
+        return 0;
+    }
+    if (blankLength(text.substr(text.size() - 1)) == 1) {
+        return 1;
+    }
+    for (std::string_view wide : {noBreakSpace, narrowNoBreakSpace}) {
+        if (text.size() >= wide.size() && text.substr(text.size() - wide.size()) == wide) {
+            return wide.size();
+        }
+    }
+    return 0;
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (std::size_t length = blankLength(text)) {
+        text.remove_prefix(length);
+    }
+    while (std::size_t length = trailingBlankLength(text)) {
+        text.remove_suffix(length);
+    }
+    return text;
+}
+
+bool isSpaceLike(std::string_view separator) {
+    return separator == " " || separator == noBreakSpace || separator == narrowNoBreakSpace;
+}
+
+// The length of the group separator that starts `text`, or 0. Users type a plain space for a no-break
+// space and a plain apostrophe for a typographic one, so those count as the regional character.
+std::size_t groupSeparatorLength(std::string_view text, std::string_view separator) {
+    if (startsWith(text, separator)) {
+        return separator.size();
+    }
+    if (isSpaceLike(separator)) {
+        for (std::string_view alike : {std::string_view(" "), noBreakSpace, narrowNoBreakSpace}) {
+            if (startsWith(text, alike)) {
+                return alike.size();
+            }
+        }
+    }
+    if (separator == typographicApostrophe && startsWith(text, "'")) {
+        return 1;
+    }
+    return 0;
+}
+
+// Collects significant digits, keeping the first keptDigits and remembering whether any dropped one is nonzero.
+class DigitCollector {
+  public:
+    explicit DigitCollector(ScannedDecimal& out) : out_(out) {}
+
+    void add(char digit) {
+        if (out_.digitCount == 0 && digit == '0') {
+            return;
+        }
+        if (out_.digitCount < ScannedDecimal::keptDigits) {
+            out_.chars[out_.digitCount++] = digit;
+            return;
+        }
+        ++dropped_;
+        nonzeroDropped_ = nonzeroDropped_ || digit != '0';
+    }
+
+    // Sets the scale from the exponent as written and the number of digits after the decimal separator.
+    void finish(std::int64_t exponent, std::int64_t fractionDigits) {
+        out_.scale = exponent - fractionDigits + dropped_;
+        if (nonzeroDropped_) {
+            out_.chars[out_.digitCount++] = '1';
+            --out_.scale;
+        }
+    }
+
+  private:
+    ScannedDecimal& out_;
+    std::int64_t dropped_ = 0;
+    bool nonzeroDropped_ = false;
+};
+
+// Exponents beyond this put any value far outside the double range; capping keeps the arithmetic in bounds.
+constexpr std::int64_t exponentCap = 1'000'000'000'000;
+
+}  // namespace
+
+bool scanDecimal(std::string_view text, const NumberFormat& format, ScannedDecimal& out) {
+    std::string_view rest = trimmed(text);
+    out.digitCount = 0;
+    out.negative = false;
+    if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
+        out.negative = rest.front() == '-';
+        rest.remove_prefix(1);
+    }
+
+    DigitCollector collector(out);
+    bool anyDigit = false;
+    while (!rest.empty()) {
+        if (isDigit(rest.front())) {
+            collector.add(rest.front());
+            anyDigit = true;
+            rest.remove_prefix(1);
+        } else if (startsWith(rest, format.decimalSeparator)) {
+            break;
+        } else if (std::size_t length = groupSeparatorLength(rest, format.groupSeparator)) {
+            rest.remove_prefix(length);
+        } else {
+            break;
+        }
+    }
+
+    std::int64_t fractionDigits = 0;
+    if (startsWith(rest, format.decimalSeparator)) {
+        rest.remove_prefix(format.decimalSeparator.size());
+        while (!rest.empty() && isDigit(rest.front())) {
+            collector.add(rest.front());
+            anyDigit = true;
+            ++fractionDigits;
+            rest.remove_prefix(1);
+        }
+    }
+    if (!anyDigit) {
+        return false;
+    }
+
+    std::int64_t exponent = 0;
+    if (!rest.empty() && (rest.front() == 'e' || rest.front() == 'E')) {
+        rest.remove_prefix(1);
+        bool negativeExponent = false;
+        if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
+            negativeExponent = rest.front() == '-';
+            rest.remove_prefix(1);
+        }
+        if (rest.empty() || !isDigit(rest.front())) {
+            return false;
+        }
+        while (!rest.empty() && isDigit(rest.front())) {
+            if (exponent < exponentCap) {
+                exponent = exponent * 10 + (rest.front() - '0');
+            }
+            rest.remove_prefix(1);
+        }
+        if (negativeExponent) {
+            exponent = -exponent;
+        }
+    }
+    if (!rest.empty()) {
+        return false;
+    }
+    collector.finish(exponent, fractionDigits);
+    return true;
+}
+
+}  // namespace tavrin::detail
