@@ -1,3 +1,249 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "row_name.h"
 #include "tavrin/core.h"
+
+namespace tavrin {
+namespace {
+
+constexpr GameVersion kFrLg = GameVersion::FireRedLeafGreen;
+constexpr GameVersion kRuSa = GameVersion::RubySapphire;
+
+const NumberFormat kUs;
+const NumberFormat kGerman{",", ".", {3}, true};
+
+using Updates = std::vector<TextUpdate>;
+
+// ---- by hours
+
+struct HoursCase {
+    const char* name;
+    const char* hours;
+    GameVersion version;
+    const NumberFormat* format;
+    const char* minutes;
+    const char* experience;
+};
+
+class ByHours : public ::testing::TestWithParam<HoursCase> {};
+
+TEST_P(ByHours, WritesMinutesExperienceAndTheHoursAsTyped) {
+    const HoursCase& c = GetParam();
+    const CalcOutcome outcome = calculateByHours(c.hours, c.version, *c.format);
+    EXPECT_EQ(outcome.updates, (Updates{{Control::Text2, c.minutes},
+                                        {Control::Label1, c.experience},
+                                        {Control::Label4, std::string(c.hours) + " hours."}}));
+    EXPECT_EQ(outcome.message, std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hours, ByHours,
+    ::testing::Values(HoursCase{"tenth_of_an_hour_gives_6_whole_minutes", "0.1", kFrLg, &kUs, "6", "408"},
+                      HoursCase{"fifth_of_an_hour", "0.2", kFrLg, &kUs, "12", "816"},
+                      HoursCase{"ruby_sapphire_rate_per_minute", "0.05", kRuSa, &kUs, "3", "792"},
+                      HoursCase{"exponent_is_echoed_as_typed", "5e-2", kFrLg, &kUs, "3", "204"},
+                      HoursCase{"zero_hours", "0", kFrLg, &kUs, "0", "0"},
+                      HoursCase{"negative_hours_are_calculated", "-0.1", kFrLg, &kUs, "-6", "-408"},
+                      HoursCase{"402_is_accepted", "402", kFrLg, &kUs, "24120", "1640160"},
+                      HoursCase{"402_is_accepted_in_ruby_sapphire", "402", kRuSa, &kUs, "24120", "6367680"},
+                      HoursCase{"leading_blank_stays_in_the_echo", " 0.1", kFrLg, &kUs, "6", "408"},
+                      HoursCase{"regional_decimal_separator", "0,001", kFrLg, &kGerman, "0,06", "4,08"},
+                      HoursCase{"far_below_zero_in_exponent_form", "-1e300", kFrLg, &kUs, "-6E+301", "-4.08E+303"}),
+    RowName{});
+
+struct RejectCase {
+    const char* name;
+    const char* text;
+    const char* message;
+};
+
+class ByHoursRejects : public ::testing::TestWithParam<RejectCase> {};
+
+TEST_P(ByHoursRejects, WithAMessageAndNoUpdate) {
+    for (const GameVersion version : {kFrLg, kRuSa}) {
+        const CalcOutcome outcome = calculateByHours(GetParam().text, version, kUs);
+        EXPECT_EQ(outcome.updates, Updates{});
+        EXPECT_EQ(outcome.message, GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hours, ByHoursRejects,
+    ::testing::Values(RejectCase{"just_above_402", "402.5", "You have inputted too many hours."},
+                      RejectCase{"403", "403", "You have inputted too many hours."},
+                      RejectCase{"grouped_thousand", "1,000", "You have inputted too many hours."},
+                      RejectCase{"empty_text", "", "You have not inputted a number of hours."},
+                      RejectCase{"letters", "abc", "You have not inputted a number of hours."},
+                      RejectCase{"beyond_the_double_range", "1e400", "You have not inputted a number of hours."},
+                      RejectCase{"minutes_beyond_the_double_range", "-3e307", "You have inputted too few hours."},
+                      RejectCase{"minutes_text_rounds_beyond_the_double_range", "-2.996155224770526e306",
+                                 "You have inputted too few hours."},
+                      RejectCase{"experience_beyond_the_double_range", "-1e306", "You have inputted too few hours."}),
+    RowName{});
+
+// ---- by level
+
+struct LevelCase {
+    const char* name;
+    int category;
+    const char* currentExp;
+    const char* desiredLevel;
+    const char* requiredExp;
+    GameVersion version;
+    const char* hours;  // Label8
+};
+
+class ByLevel : public ::testing::TestWithParam<LevelCase> {};
+
+TEST_P(ByLevel, EchoesTheLevelAndWritesTheHours) {
+    const LevelCase& c = GetParam();
+    const CalcOutcome outcome =
+        calculateByLevel(c.category, c.currentExp, c.desiredLevel, c.requiredExp, c.version, kUs);
+    EXPECT_EQ(outcome.updates, (Updates{{Control::Label11, c.desiredLevel}, {Control::Label8, c.hours}}));
+    EXPECT_EQ(outcome.message, std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level, ByLevel,
+    ::testing::Values(
+        LevelCase{"level_50", 3, "1", "50", "125000", kFrLg, "in 30.64 hours."},
+        LevelCase{"level_50_ruby_sapphire", 3, "1", "50", "125000", kRuSa, "in 7.89 hours."},
+        LevelCase{"level_100_is_accepted", 6, "1", "100", "1640000", kFrLg, "in 401.96 hours."},
+        LevelCase{"trailing_zero_stays", 6, "1", "100", "1640000", kRuSa, "in 103.50 hours."},
+        LevelCase{"no_points_missing_gives_zero_hours", 3, "125000", "50", "125000", kFrLg, "in 0.00 hours."},
+        LevelCase{"exact_half_rounds_away_from_zero", 3, "124490", "50", "125000", kFrLg, "in 0.13 hours."},
+        LevelCase{"hours_in_exponent_form", 3, "124999.99", "50", "125000", kFrLg, "in 0.00 hours."},
+        LevelCase{"fraction_above_1_is_accepted", 1, "1", "1.01", "15", kFrLg, "in 0.00 hours."},
+        LevelCase{"leading_blank_is_echoed", 3, "1", " 50", "125000", kFrLg, "in 30.64 hours."},
+        LevelCase{"exponent_is_echoed", 3, "1", "5e1", "125000", kFrLg, "in 30.64 hours."},
+        LevelCase{"hours_are_grouped", 5, "1", "100", "10000001", kFrLg, "in 2,450.98 hours."}),
+    RowName{});
+
+TEST(ByLevel, EveryCategoryGivesTheSameResult) {
+    for (int category = 1; category <= kCategoryCount; ++category) {
+        const CalcOutcome outcome = calculateByLevel(category, "1", "50", "125000", kFrLg, kUs);
+        EXPECT_EQ(outcome.updates, (Updates{{Control::Label11, "50"}, {Control::Label8, "in 30.64 hours."}}))
+            << "category " << category;
+    }
+}
+
+TEST(ByLevel, ReadsAndWritesTheUsersFormat) {
+    const CalcOutcome outcome = calculateByLevel(3, "1", "50,0", "125.000", kFrLg, kGerman);
+    EXPECT_EQ(outcome.updates, (Updates{{Control::Label11, "50,0"}, {Control::Label8, "in 30,64 hours."}}));
+}
+
+TEST(ByLevel, StartUpValueBoxesGiveTheHoursStillMissing) {
+    // Category 1 needs 15 points at level 2, so 5 points are 10 short, not too many.
+    const RequiredExp state = initExperienceTables();
+    const CalcOutcome outcome = calculateByLevel(1, "5", "2", state.valueBoxes[0], kFrLg, kUs);
+    EXPECT_EQ(outcome.updates, (Updates{{Control::Label11, "2"}, {Control::Label8, "in 0.00 hours."}}));
+    EXPECT_EQ(outcome.message, std::nullopt);
+}
+
+struct LevelRejectCase {
+    const char* name;
+    const char* currentExp;
+    const char* desiredLevel;
+    const char* requiredExp;
+    const char* message;
+    bool echoesLevel;  // only too many points still update Label11
+};
+
+class ByLevelRejects : public ::testing::TestWithParam<LevelRejectCase> {};
+
+TEST_P(ByLevelRejects, WithItsMessage) {
+    const LevelRejectCase& c = GetParam();
+    const CalcOutcome outcome = calculateByLevel(3, c.currentExp, c.desiredLevel, c.requiredExp, kFrLg, kUs);
+    EXPECT_EQ(outcome.updates, (c.echoesLevel ? Updates{{Control::Label11, c.desiredLevel}} : Updates{}));
+    EXPECT_EQ(outcome.message, c.message);
+}
+
+constexpr const char* kTooHigh = "Your desired level is too high.";
+constexpr const char* kTooLow = "Your desired level is too low.";
+constexpr const char* kLevelNaN = "Your desired level is not a number.";
+constexpr const char* kExpTooLow = "Your experience points are too low.";
+constexpr const char* kExpNaN = "Your experience points are not a number.";
+constexpr const char* kOutOfRange = "Your experience points are out of range.";
+constexpr const char* kTooMany = "You have inputted too many exp points.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Level, ByLevelRejects,
+    ::testing::Values(
+        LevelRejectCase{"level_just_above_100", "1", "100.5", "1000000", kTooHigh, false},
+        LevelRejectCase{"level_1", "1", "1", "8", kTooLow, false},
+        LevelRejectCase{"negative_level", "1", "-5", "8", kTooLow, false},
+        LevelRejectCase{"zero_points", "0", "50", "125000", kExpTooLow, false},
+        LevelRejectCase{"negative_points", "-5", "50", "125000", kExpTooLow, false},
+        LevelRejectCase{"one_point_too_many", "125001", "50", "125000", kTooMany, true},
+        LevelRejectCase{"hundredth_of_a_point_too_many", "125000.01", "50", "125000", kTooMany, true},
+        LevelRejectCase{"level_not_a_number", "1", "abc", "125000", kLevelNaN, false},
+        LevelRejectCase{"empty_level", "1", "", "125000", kLevelNaN, false},
+        LevelRejectCase{"points_not_a_number", "abc", "50", "125000", kExpNaN, false},
+        LevelRejectCase{"empty_points", "", "50", "125000", kExpNaN, false},
+        LevelRejectCase{"required_not_a_number", "1", "50", "abc", kOutOfRange, false},
+        LevelRejectCase{"points_missing_beyond_the_double_range", "1.7e308", "50", "-1.7e308", kOutOfRange, false},
+        // The first failing check decides, in the order level high, points, level low, too many.
+        LevelRejectCase{"level_too_high_before_zero_points", "0", "150", "125000", kTooHigh, false},
+        LevelRejectCase{"level_too_high_before_points_not_a_number", "abc", "150", "abc", kTooHigh, false},
+        LevelRejectCase{"level_not_a_number_before_zero_points", "0", "abc", "abc", kLevelNaN, false},
+        LevelRejectCase{"zero_points_before_level_too_low", "0", "1", "8", kExpTooLow, false},
+        LevelRejectCase{"points_not_a_number_before_level_too_low", "abc", "1", "8", kExpNaN, false},
+        LevelRejectCase{"level_too_low_before_required_not_a_number", "1", "1", "abc", kTooLow, false}),
+    RowName{});
+
+// ---- hatching
+
+struct HatchCase {
+    const char* name;
+    const char* steps;
+    const char* fireRedHours;
+    const char* rubyHours;
+};
+
+class Hatching : public ::testing::TestWithParam<HatchCase> {};
+
+TEST_P(Hatching, WritesTheHoursForEachVersion) {
+    const HatchCase& c = GetParam();
+    for (const auto& [version, hours] : {std::pair{kFrLg, c.fireRedHours}, std::pair{kRuSa, c.rubyHours}}) {
+        const CalcOutcome outcome = calculateHatching("Abra", c.steps, version, kUs);
+        ASSERT_EQ(outcome.updates.size(), 3u);
+        EXPECT_EQ(outcome.updates[2], (TextUpdate{Control::Label24, hours}));
+        EXPECT_EQ(outcome.message, std::nullopt);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, Hatching,
+                         ::testing::Values(HatchCase{"steps_1280", "1280", "0.31 hours.", "0.08 hours."},
+                                           HatchCase{"steps_2560", "2560", "0.63 hours.", "0.16 hours."},
+                                           HatchCase{"steps_3840", "3840", "0.94 hours.", "0.24 hours."},
+                                           HatchCase{"steps_5120", "5120", "1.25 hours.", "0.32 hours."},
+                                           HatchCase{"steps_6400_trailing_zero_stays", "6400", "1.57 hours.",
+                                                     "0.40 hours."},
+                                           HatchCase{"steps_7680", "7680", "1.88 hours.", "0.48 hours."},
+                                           HatchCase{"steps_8960", "8960", "2.20 hours.", "0.57 hours."},
+                                           HatchCase{"steps_10240", "10240", "2.51 hours.", "0.65 hours."}),
+                         RowName{});
+
+TEST(Hatching, EchoesTheSpeciesAndItsSteps) {
+    const CalcOutcome outcome = calculateHatching("Abra", "5120", kFrLg, kUs);
+    EXPECT_EQ(outcome.updates, (Updates{{Control::Label20, "Abra takes"},
+                                        {Control::Label21, "5120 steps"},
+                                        {Control::Label24, "1.25 hours."}}));
+    EXPECT_EQ(outcome.message, std::nullopt);
+}
+
+TEST(Hatching, RejectsStepsThatAreNotANumber) {
+    for (const char* steps : {"", "abc", "1e400"}) {
+        const CalcOutcome outcome = calculateHatching("Abra", steps, kFrLg, kUs);
+        EXPECT_EQ(outcome.updates, Updates{}) << steps;
+        EXPECT_EQ(outcome.message, "The egg steps are not a number.") << steps;
+    }
+}
+
+}  // namespace
+}  // namespace tavrin

@@ -1,2 +1,153 @@
-// Filled in with the core.
-#include "tavrin/core.h"
+#include "tavrin/calculations.h"
+
+#include <cassert>
+#include <cmath>
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "tavrin/experience_tables.h"
+
+namespace tavrin {
+
+namespace {
+
+constexpr double kMaxHours = 402.0;
+constexpr double kMaxLevel = 100.0;
+constexpr double kMinLevel = 1.0;  // exclusive
+
+CalcOutcome rejection(std::string message) {
+    return CalcOutcome{{}, std::move(message)};
+}
+
+// One allocation for a label's text built from its pieces.
+std::string joined(std::initializer_list<std::string_view> pieces) {
+    std::size_t size = 0;
+    for (const std::string_view piece : pieces) {
+        size += piece.size();
+    }
+    std::string text;
+    text.reserve(size);
+    for (const std::string_view piece : pieces) {
+        text.append(piece);
+    }
+    return text;
+}
+
+// Writes a computed value as the text the next step reads back. nullopt where the value is not finite or
+// rounds, at 15 digits, beyond the largest double, so that no "inf" or unreadable text ever reaches a label.
+std::optional<std::pair<std::string, double>> roundTrip(double value, const NumberFormat& format) {
+    if (!std::isfinite(value)) {
+        return std::nullopt;
+    }
+    std::string text = toPlainText(value, format);
+    const std::optional<double> readBack = toNumber(text, format);
+    if (!readBack) {
+        return std::nullopt;
+    }
+    return std::pair{std::move(text), *readBack};
+}
+
+}  // namespace
+
+CalcOutcome calculateByHours(std::string_view hoursText, GameVersion version, const NumberFormat& format) {
+    const double rate = expPerMinute(version);
+    const std::optional<double> hours = toNumber(hoursText, format);
+    if (!hours) {
+        return rejection("You have not inputted a number of hours.");
+    }
+    if (*hours > kMaxHours) {
+        return rejection("You have inputted too many hours.");
+    }
+    // Only hours far below zero can leave the double range on the way.
+    auto minutes = roundTrip(*hours * 60.0, format);
+    if (!minutes) {
+        return rejection("You have inputted too few hours.");
+    }
+    const double experience = minutes->second * rate;
+    if (!std::isfinite(experience)) {
+        return rejection("You have inputted too few hours.");
+    }
+    CalcOutcome outcome;
+    outcome.updates.reserve(3);
+    outcome.updates.push_back({Control::Text2, std::move(minutes->first)});
+    outcome.updates.push_back({Control::Label1, toPlainText(experience, format)});
+    outcome.updates.push_back({Control::Label4, joined({hoursText, " hours."})});
+    return outcome;
+}
+
+CalcOutcome calculateByLevel([[maybe_unused]] int category, std::string_view currentExpText,
+                             std::string_view desiredLevelText, std::string_view requiredExpText, GameVersion version,
+                             const NumberFormat& format) {
+    assert(category >= 1 && category <= kCategoryCount);
+    const double rate = expPerHour(version);
+    const std::optional<double> level = toNumber(desiredLevelText, format);
+    if (!level) {
+        return rejection("Your desired level is not a number.");
+    }
+    if (*level > kMaxLevel) {
+        return rejection("Your desired level is too high.");
+    }
+    const std::optional<double> current = toNumber(currentExpText, format);
+    if (!current) {
+        return rejection("Your experience points are not a number.");
+    }
+    if (*current <= 0.0) {
+        return rejection("Your experience points are too low.");
+    }
+    if (*level <= kMinLevel) {
+        return rejection("Your desired level is too low.");
+    }
+    // Read before any update: a rejection here must leave Label11 as it was.
+    const std::optional<double> required = toNumber(requiredExpText, format);
+    if (!required) {
+        return rejection("Your experience points are out of range.");
+    }
+    auto hours = roundTrip((*required - *current) / rate, format);
+    if (!hours) {
+        return rejection("Your experience points are out of range.");
+    }
+    // The sign is judged on the hours text, as shown, not on the unrounded quotient.
+    const bool tooManyPoints = hours->second < 0.0;
+    std::optional<std::string> hoursShown;
+    if (!tooManyPoints) {
+        hoursShown = toTwoDecimalText(hours->first, format);
+        if (!hoursShown) {
+            return rejection("Your experience points are out of range.");
+        }
+    }
+    CalcOutcome outcome;
+    outcome.updates.reserve(2);
+    // The desired level is echoed even when the hours are rejected.
+    outcome.updates.push_back({Control::Label11, std::string(desiredLevelText)});
+    if (tooManyPoints) {
+        outcome.message = "You have inputted too many exp points.";
+    } else {
+        outcome.updates.push_back({Control::Label8, joined({"in ", *hoursShown, " hours."})});
+    }
+    return outcome;
+}
+
+CalcOutcome calculateHatching(std::string_view speciesName, std::string_view eggStepsText, GameVersion version,
+                              const NumberFormat& format) {
+    const double rate = expPerHour(version);
+    const std::optional<double> steps = toNumber(eggStepsText, format);
+    if (!steps) {
+        return rejection("The egg steps are not a number.");
+    }
+    const std::optional<std::string> hoursShown = toTwoDecimalText(toPlainText(*steps / rate, format), format);
+    if (!hoursShown) {
+        return rejection("The egg steps are out of range.");
+    }
+    CalcOutcome outcome;
+    outcome.updates.reserve(3);
+    outcome.updates.push_back({Control::Label20, joined({speciesName, " takes"})});
+    outcome.updates.push_back({Control::Label21, joined({eggStepsText, " steps"})});
+    outcome.updates.push_back({Control::Label24, joined({*hoursShown, " hours."})});
+    return outcome;
+}
+
+}  // namespace tavrin
