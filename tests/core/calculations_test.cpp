@@ -53,6 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
                       HoursCase{"402_is_accepted_in_ruby_sapphire", "402", kRuSa, &kUs, "24120", "6367680"},
                       HoursCase{"leading_blank_stays_in_the_echo", " 0.1", kFrLg, &kUs, "6", "408"},
                       HoursCase{"regional_decimal_separator", "0,001", kFrLg, &kGerman, "0,06", "4,08"},
+                      // The product of the unrounded minutes would end in ...473.
+                      HoursCase{"experience_is_reckoned_from_the_minutes_shown", "299.0905794479", kRuSa, &kUs,
+                                "17945.434766874", "4737594.77845474"},
                       HoursCase{"far_below_zero_in_exponent_form", "-1e300", kFrLg, &kUs, "-6E+301", "-4.08E+303"}),
     RowName{});
 
