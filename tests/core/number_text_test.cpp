@@ -28,6 +28,12 @@ NumberFormat withoutLeadingZero(NumberFormat format) {
     return format;
 }
 
+NumberFormat withoutDecimalSeparator() {
+    NumberFormat format;
+    format.decimalSeparator.clear();
+    return format;
+}
+
 NumberFormat withGrouping(std::vector<int> grouping) {
     NumberFormat format;
     format.grouping = std::move(grouping);
@@ -139,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
         ToNumberCase{"swiss_comma_fails", swiss, "1,000", std::nullopt},
         ToNumberCase{"indian_lakh_grouping", indian, "12,34,567.5", 1234567.5},
         ToNumberCase{"multibyte_separators", arabic, "1\u066C000\u066B5", 1000.5},
-        ToNumberCase{"multibyte_separator_cut_short_fails", arabic, "1\xD9", std::nullopt}),
+        ToNumberCase{"multibyte_separator_cut_short_fails", arabic, "1\xD9", std::nullopt},
+        ToNumberCase{"missing_decimal_separator_reads_point", withoutDecimalSeparator(), "1.5", 1.5}),
     caseName<ToNumberCase>);
 
 // ---- toPlainText ----
@@ -198,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlainTextCase{"french_comma_and_no_grouping", french, 1234567.25, "1234567,25"},
         PlainTextCase{"swiss_point_and_no_grouping", swiss, 1234567.25, "1234567.25"},
         PlainTextCase{"indian_no_grouping", indian, 1234567.25, "1234567.25"},
-        PlainTextCase{"multibyte_decimal_separator", arabic, 2.5e-7, "2\u066B5E-07"}),
+        PlainTextCase{"multibyte_decimal_separator", arabic, 2.5e-7, "2\u066B5E-07"},
+        PlainTextCase{"missing_decimal_separator_writes_point", withoutDecimalSeparator(), 1.5, "1.5"}),
     caseName<PlainTextCase>);
 
 // ---- toTwoDecimalText ----
@@ -265,6 +273,9 @@ INSTANTIATE_TEST_SUITE_P(
         TwoDecimalCase{"zero_group_size_stops_grouping", withGrouping({3, 0}), "1234567", "1234,567.00"},
         TwoDecimalCase{"zero_first_group_size_does_not_group", withGrouping({0}), "1234567", "1234567.00"},
         TwoDecimalCase{"groups_of_two", withGrouping({2}), "1234567", "1,23,45,67.00"},
+        TwoDecimalCase{"zero_size_after_indian_groups_stops_grouping", withGrouping({3, 2, 0}), "123456789",
+                       "1234,56,789.00"},
+        TwoDecimalCase{"missing_decimal_separator_writes_point", withoutDecimalSeparator(), "1234.5", "1,234.50"},
         TwoDecimalCase{"multibyte_separators", arabic, "1234.5", std::nullopt},
         TwoDecimalCase{"multibyte_separators_written", arabic, "1234\u066B5", "1\u066C234\u066B50"}),
     caseName<TwoDecimalCase>);

@@ -134,6 +134,7 @@ bool scanDecimal(std::string_view text, const NumberFormat& format, ScannedDecim
         rest.remove_prefix(1);
     }
 
+    const std::string_view decimalSeparator = decimalSeparatorOf(format);
     DigitCollector collector(out);
     bool anyDigit = false;
     while (!rest.empty()) {
@@ -141,7 +142,7 @@ bool scanDecimal(std::string_view text, const NumberFormat& format, ScannedDecim
             collector.add(rest.front());
             anyDigit = true;
             rest.remove_prefix(1);
-        } else if (startsWith(rest, format.decimalSeparator)) {
+        } else if (startsWith(rest, decimalSeparator)) {
             break;
         } else if (std::size_t length = groupSeparatorLength(rest, format.groupSeparator)) {
             rest.remove_prefix(length);
@@ -151,8 +152,8 @@ bool scanDecimal(std::string_view text, const NumberFormat& format, ScannedDecim
     }
 
     std::int64_t fractionDigits = 0;
-    if (startsWith(rest, format.decimalSeparator)) {
-        rest.remove_prefix(format.decimalSeparator.size());
+    if (startsWith(rest, decimalSeparator)) {
+        rest.remove_prefix(decimalSeparator.size());
         while (!rest.empty() && isDigit(rest.front())) {
             collector.add(rest.front());
             anyDigit = true;

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 
 #include "decimal_scan.h"
@@ -169,38 +170,45 @@ class Hundredths {
     const char* last_ = nullptr;
 };
 
-// The size of the group `index` places left of the decimal separator; 0 when grouping stops there.
-int groupSize(const std::vector<int>& grouping, std::size_t index) {
-    if (grouping.empty()) {
-        return 0;
+// Group sizes leftwards from the decimal separator: the last size repeats, and a size of 0 ends grouping.
+class GroupSizes {
+  public:
+    explicit GroupSizes(const std::vector<int>& grouping)
+        : sizes_(grouping), end_(grouping.empty() ? 0 : std::numeric_limits<std::size_t>::max()) {
+        const auto stop = std::find_if(grouping.begin(), grouping.end(), [](int size) { return size <= 0; });
+        if (stop != grouping.end()) {
+            end_ = static_cast<std::size_t>(stop - grouping.begin());
+        }
     }
-    for (std::size_t i = 0; i <= index && i < grouping.size(); ++i) {
-        if (grouping[i] <= 0) {
+
+    /** The size of group `index` (0 is the group next to the separator); 0 where grouping has ended. */
+    std::size_t operator[](std::size_t index) const {
+        if (index >= end_) {
             return 0;
         }
+        return static_cast<std::size_t>(sizes_[std::min(index, sizes_.size() - 1)]);
     }
-    return grouping[std::min(index, grouping.size() - 1)];
-}
+
+  private:
+    const std::vector<int>& sizes_;
+    std::size_t end_;
+};
 
 void appendGrouped(std::string& out, std::string_view digits, const NumberFormat& format) {
+    const GroupSizes sizes(format.grouping);
     std::size_t head = digits.size();
     std::size_t groups = 0;
-    for (;;) {
-        const int size = groupSize(format.grouping, groups);
-        if (size <= 0 || head <= static_cast<std::size_t>(size)) {
-            break;
-        }
-        head -= static_cast<std::size_t>(size);
+    while (sizes[groups] != 0 && head > sizes[groups]) {
+        head -= sizes[groups];
         ++groups;
     }
     out += digits.substr(0, head);
     std::size_t position = head;
     while (groups > 0) {
         --groups;
-        const auto size = static_cast<std::size_t>(groupSize(format.grouping, groups));
         out += format.groupSeparator;
-        out += digits.substr(position, size);
-        position += size;
+        out += digits.substr(position, sizes[groups]);
+        position += sizes[groups];
     }
 }
 
@@ -227,15 +235,16 @@ std::string toPlainText(double value, const NumberFormat& format) {
         return "0";
     }
     std::string out;
-    out.reserve(24 + 2 * format.decimalSeparator.size());
+    const std::string_view decimalSeparator = detail::decimalSeparatorOf(format);
+    out.reserve(24 + decimalSeparator.size());
     if (rounded.negative) {
         out += '-';
     }
     // Judged on the rounded value, so 999999999999999.6 is written 1E+15.
     if (rounded.exponent >= 15 || rounded.exponent < -4) {
-        appendExponentForm(out, rounded, format.decimalSeparator);
+        appendExponentForm(out, rounded, decimalSeparator);
     } else {
-        appendFixedForm(out, rounded, format.decimalSeparator);
+        appendFixedForm(out, rounded, decimalSeparator);
     }
     return out;
 }
@@ -253,14 +262,15 @@ std::optional<std::string> toTwoDecimalText(std::string_view text, const NumberF
     const Hundredths hundredths(decimal);
     std::string out;
     const std::string_view integerDigits = hundredths.integerDigits();
-    out.reserve(integerDigits.size() * (1 + format.groupSeparator.size()) + format.decimalSeparator.size() + 4);
+    const std::string_view decimalSeparator = detail::decimalSeparatorOf(format);
+    out.reserve(integerDigits.size() * (1 + format.groupSeparator.size()) + decimalSeparator.size() + 3);
     if (decimal.negative && !hundredths.isZero()) {
         out += '-';
     }
     if (integerDigits != "0" || format.leadingZero) {
         appendGrouped(out, integerDigits, format);
     }
-    out += format.decimalSeparator;
+    out += decimalSeparator;
     out += hundredths.decimals();
     return out;
 }

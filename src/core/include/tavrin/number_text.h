@@ -19,13 +19,14 @@ struct NumberFormat {
 /**
  * Reads a decimal number: blanks around, optional sign, group separators in the integer part,
  * at most one decimal separator, optional exponent. `toNumber("1,000.5e1", {})` is 10005.
- * Never gives infinity or NaN: an out-of-range value fails.
+ * Never gives infinity or NaN: a value too large for a double fails, one too small reads as 0.
  */
 std::optional<double> toNumber(std::string_view text, const NumberFormat& format);
 
 /**
  * Writes a value with at most 15 significant digits, no grouping, exponent form from 1E+15 up and
  * below 1E-04: `toPlainText(0.1 * 60, {})` is "6", `toPlainText(1.5e16, {})` is "1.5E+16".
+ * Not-finite values give "NaN", "Infinity" and "-Infinity", which toNumber refuses.
  */
 std::string toPlainText(double value, const NumberFormat& format);
 
