@@ -4,7 +4,12 @@
 
 namespace tavrin::ui {
 
-/** A label that reports a left-button click released over it. */
+/**
+ * A label that reports a left-button click released over it. Given a focus policy, it takes the keyboard
+ * focus, shows it with a focus frame, and Space, Enter or Return click it, so it works without a mouse:
+ *
+ *     topic->setFocusPolicy(Qt::TabFocus);
+ */
 class ClickableLabel : public QLabel {
     Q_OBJECT
   public:
@@ -15,6 +20,8 @@ class ClickableLabel : public QLabel {
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace tavrin::ui

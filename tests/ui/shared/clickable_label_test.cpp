@@ -1,0 +1,66 @@
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "ui/shared/clickable_label.h"
+
+using namespace tavrin::ui;
+
+class ClickableLabelTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void mouseClicks_data() {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<bool>("releasedOver");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("left button released over the label clicks") << Qt::LeftButton << true << 1;
+        QTest::newRow("left button dragged off before release does not") << Qt::LeftButton << false << 0;
+        QTest::newRow("right button does not") << Qt::RightButton << true << 0;
+    }
+
+    void mouseClicks() {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(bool, releasedOver);
+        QFETCH(int, clicks);
+        ClickableLabel label("Bug Reports");
+        label.resize(100, 17);
+        QSignalSpy clicked(&label, &ClickableLabel::clicked);
+        QTest::mousePress(&label, button, {}, QPoint(50, 8));
+        QTest::mouseRelease(&label, button, {}, releasedOver ? QPoint(50, 8) : QPoint(150, 8));
+        QCOMPARE(clicked.count(), clicks);
+    }
+
+    void keysClickAFocusedLabel_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("Space clicks") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << 1;
+        QTest::newRow("Return clicks") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 1;
+        QTest::newRow("keypad Enter clicks") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
+        QTest::newRow("Ctrl+Return is left to shortcuts")
+            << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
+        QTest::newRow("a letter does not click") << int(Qt::Key_G) << Qt::KeyboardModifiers() << 0;
+    }
+
+    void keysClickAFocusedLabel() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, clicks);
+        ClickableLabel label("Bug Reports");
+        label.setFocusPolicy(Qt::TabFocus);
+        label.show();
+        QVERIFY(QTest::qWaitForWindowActive(&label));
+        label.setFocus();
+        QSignalSpy clicked(&label, &ClickableLabel::clicked);
+        QTest::keyClick(&label, Qt::Key(key), modifiers);
+        QCOMPARE(clicked.count(), clicks);
+    }
+
+    void unfocusableByDefault() {
+        // The main window's site label must stay out of the Tab chain.
+        QCOMPARE(ClickableLabel("tavrin.example.org").focusPolicy(), Qt::NoFocus);
+    }
+};
+
+QTEST_MAIN(ClickableLabelTest)
+#include "clickable_label_test.moc"
