@@ -142,6 +142,9 @@ class Hundredths {
         }
         first_ = first;
     }
+    // The digit views point into the object itself.
+    Hundredths(const Hundredths&) = delete;
+    Hundredths& operator=(const Hundredths&) = delete;
 
     std::string_view integerDigits() const { return {first_, static_cast<std::size_t>(last_ - first_ - 2)}; }
     std::string_view decimals() const { return {last_ - 2, 2}; }
