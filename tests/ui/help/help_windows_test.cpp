@@ -1,0 +1,291 @@
+// The Instructions and About windows as the user meets them: opened, switched between topics, raised, closed.
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+#include "ui/help/help_windows.h"
+#include "ui/help/web_links.h"
+#include "ui/shared/message_box.h"
+#include "ui/shared/site_settings.h"
+
+using namespace tavrin::ui;
+
+namespace {
+
+const char* const kTextNames[] = {"general", "versions", "hours", "level", "hatch", "bugreport"};
+
+QStringList visibleTexts(const QWidget* window) {
+    QStringList names;
+    for (const char* name : kTextNames) {
+        const auto* text = window->findChild<QLabel*>(QString::fromLatin1(name));
+        if (text != nullptr && text->isVisibleTo(window)) {
+            names << text->objectName();
+        }
+    }
+    return names;
+}
+
+void clickChild(QWidget* window, const QString& name) {
+    auto* child = window->findChild<QWidget*>(name);
+    QVERIFY2(child != nullptr, qPrintable(name));
+    QTest::mouseClick(child, Qt::LeftButton);
+}
+
+void closeAndDelete(QWidget* window) {
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+class HelpWindowsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup();
+    void windowsAreFixedAndParentless_data();
+    void windowsAreFixedAndParentless();
+    void firstOpeningShowsGeneralOnly();
+    void topicShowsItsOwnText_data();
+    void topicShowsItsOwnText();
+    void clickElsewhereChangesNothing_data();
+    void clickElsewhereChangesNothing();
+    void secondOpeningRaisesTheSameWindowWithItsTopic();
+    void reopeningAfterCloseShowsGeneral();
+    void aboutShowsVersionAndHomePage();
+    void aboutReactsToNoClick();
+    void aboutOpensOnceAndIsRebuiltAfterClose();
+    void bothWindowsLiveIndependently();
+};
+
+void HelpWindowsTest::cleanup() {
+    for (QWidget* window : {instructionsWindow(), aboutWindow()}) {
+        if (window != nullptr) {
+            closeAndDelete(window);
+        }
+    }
+}
+
+void HelpWindowsTest::windowsAreFixedAndParentless_data() {
+    QTest::addColumn<bool>("instructions");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("clientArea");
+    QTest::newRow("Instructions at its stored place") << true << "instructions2"
+                                                      << "Tavrin Instructions" << QRect(432, 199, 457, 121);
+    QTest::newRow("About at its stored place") << false << "errorfix"
+                                               << "About Tavrin" << QRect(363, 240, 207, 63);
+}
+
+void HelpWindowsTest::windowsAreFixedAndParentless() {
+    QFETCH(bool, instructions);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QRect, clientArea);
+    instructions ? showInstructionsWindow() : showAboutWindow();
+    QWidget* window = instructions ? instructionsWindow() : aboutWindow();
+    QVERIFY(window != nullptr);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->parentWidget(), nullptr);
+    QCOMPARE(window->objectName(), name);
+    QCOMPARE(window->windowTitle(), caption);
+    QCOMPARE(window->geometry(), clientArea);
+    QCOMPARE(window->minimumSize(), clientArea.size());
+    QCOMPARE(window->maximumSize(), clientArea.size());
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!window->isModal());
+}
+
+void HelpWindowsTest::firstOpeningShowsGeneralOnly() {
+    QCOMPARE(instructionsWindow(), nullptr);
+    showInstructionsWindow();
+    QWidget* window = instructionsWindow();
+    QVERIFY(window != nullptr);
+    QCOMPARE(visibleTexts(window), QStringList{"general"});
+    QVERIFY(window->findChild<QLabel*>("general")->text().startsWith("Tavrin is a program that's designed"));
+}
+
+void HelpWindowsTest::topicShowsItsOwnText_data() {
+    QTest::addColumn<QString>("shownBefore");
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("wording");
+    QTest::newRow("General after Bug Reports") << "Label7"
+                                               << "Label1"
+                                               << "General"
+                                               << "general"
+                                               << "levels you would gain, amount of time";
+    QTest::newRow("Switching Versions") << "Label1"
+                                        << "Label3"
+                                        << "Switching Versions"
+                                        << "versions"
+                                        << "differ in FireRed/LeafGreen and Ruby/Sapphire";
+    QTest::newRow("Calculate By Hours") << "Label1"
+                                        << "Label4"
+                                        << "Calculate By Hours"
+                                        << "hours"
+                                        << "(Figures are approximate).";
+    QTest::newRow("Calculate By Level") << "Label1"
+                                        << "Label5"
+                                        << "Calculate By Level"
+                                        << "level"
+                                        << "right as you put the Pokemon in daycare";
+    QTest::newRow("Calculate Hatching keeps its spelling") << "Label1"
+                                                           << "Label6"
+                                                           << "Calculate Hatching"
+                                                           << "hatch"
+                                                           << "approxmiately how long";
+    QTest::newRow("Bug Reports after Calculate Hatching") << "Label6"
+                                                          << "Label7"
+                                                          << "Bug Reports"
+                                                          << "bugreport"
+                                                          << "within 24 hours of the Bug Report.";
+    QTest::newRow("the visible topic clicked again") << "Label5"
+                                                     << "Label5"
+                                                     << "Calculate By Level"
+                                                     << "level"
+                                                     << "approximately how long it will take";
+}
+
+void HelpWindowsTest::topicShowsItsOwnText() {
+    QFETCH(QString, shownBefore);
+    QFETCH(QString, topic);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    QFETCH(QString, wording);
+    showInstructionsWindow();
+    QWidget* window = instructionsWindow();
+    clickChild(window, shownBefore);
+    clickChild(window, topic);
+    QCOMPARE(visibleTexts(window), QStringList{text});
+    QCOMPARE(window->findChild<QLabel*>(topic)->text(), caption);
+    QVERIFY(window->findChild<QLabel*>(text)->text().contains(wording));
+}
+
+void HelpWindowsTest::clickElsewhereChangesNothing_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QPoint>("where");
+    QTest::newRow("the title") << "Label2" << QPoint();
+    QTest::newRow("the visible text") << "hatch" << QPoint();
+    QTest::newRow("a line") << "Line1" << QPoint();
+    QTest::newRow("empty window between two topics") << "instructions2" << QPoint(150, 50);
+}
+
+void HelpWindowsTest::clickElsewhereChangesNothing() {
+    QFETCH(QString, target);
+    QFETCH(QPoint, where);
+    showInstructionsWindow();
+    QWidget* window = instructionsWindow();
+    clickChild(window, "Label6");
+    QWidget* clicked = target == window->objectName() ? window : window->findChild<QWidget*>(target);
+    QVERIFY(clicked != nullptr);
+    QTest::mouseClick(clicked, Qt::LeftButton, {}, where);
+    QCOMPARE(visibleTexts(window), QStringList{"hatch"});
+    QCOMPARE(instructionsWindow(), window);
+}
+
+void HelpWindowsTest::secondOpeningRaisesTheSameWindowWithItsTopic() {
+    showInstructionsWindow();
+    QWidget* first = instructionsWindow();
+    clickChild(first, "Label7");
+    showAboutWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), aboutWindow());
+
+    first->showMinimized();
+
+    showInstructionsWindow();
+    QCOMPARE(instructionsWindow(), first);
+    QVERIFY(!first->isMinimized());
+    QTRY_COMPARE(QApplication::activeWindow(), first);
+    QCOMPARE(visibleTexts(first), QStringList{"bugreport"});
+    int instructionsWindows = 0;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        instructionsWindows += window->objectName() == "instructions2" ? 1 : 0;
+    }
+    QCOMPARE(instructionsWindows, 1);
+}
+
+void HelpWindowsTest::reopeningAfterCloseShowsGeneral() {
+    showInstructionsWindow();
+    QPointer<QWidget> first = instructionsWindow();
+    clickChild(first, "Label6");
+    first->close();
+    QCOMPARE(instructionsWindow(), nullptr);
+
+    showInstructionsWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(first.isNull());
+    QVERIFY(instructionsWindow() != nullptr);
+    QCOMPARE(visibleTexts(instructionsWindow()), QStringList{"general"});
+}
+
+void HelpWindowsTest::aboutShowsVersionAndHomePage() {
+    showAboutWindow();
+    QWidget* window = aboutWindow();
+    QVERIFY(window != nullptr);
+    QString address = QString::fromLatin1(homePageUrl);
+    QVERIFY2(address.endsWith('/'), "the home page is the site's root");
+    address.chop(1);
+    QVERIFY(address.startsWith("https://") || address.startsWith("http://"));
+    QCOMPARE(window->findChild<QLabel*>("errorfix")->text(), "Tavrin Version 1.0");
+    QCOMPARE(window->findChild<QLabel*>("Label1")->text(), address);
+}
+
+void HelpWindowsTest::aboutReactsToNoClick() {
+    QStringList opened;
+    QStringList messages;
+    const UrlOpener previousOpener = setUrlOpener([&](const QUrl& url) {
+        opened << url.toString();
+        return true;
+    });
+    const MessageSink previousSink = setMessageSink([&](QWidget*, const QString& text) { messages << text; });
+    showAboutWindow();
+    QWidget* window = aboutWindow();
+    for (const char* name : {"Label1", "errorfix"}) {
+        clickChild(window, name);
+    }
+    setUrlOpener(previousOpener);
+    setMessageSink(previousSink);
+    QCOMPARE(opened, QStringList{});
+    QCOMPARE(messages, QStringList{});
+    QCOMPARE(aboutWindow(), window);
+}
+
+void HelpWindowsTest::aboutOpensOnceAndIsRebuiltAfterClose() {
+    showAboutWindow();
+    QPointer<QWidget> first = aboutWindow();
+    showAboutWindow();
+    QCOMPARE(aboutWindow(), first.data());
+
+    closeAndDelete(first);
+    QVERIFY(first.isNull());
+    QCOMPARE(aboutWindow(), nullptr);
+    showAboutWindow();
+    QVERIFY(aboutWindow() != nullptr);
+    QVERIFY(aboutWindow()->isVisible());
+}
+
+void HelpWindowsTest::bothWindowsLiveIndependently() {
+    showInstructionsWindow();
+    clickChild(instructionsWindow(), "Label4");
+    showAboutWindow();
+    QVERIFY(instructionsWindow()->isVisible());
+
+    closeAndDelete(aboutWindow());
+    QCOMPARE(aboutWindow(), nullptr);
+    QVERIFY(instructionsWindow() != nullptr);
+    QCOMPARE(visibleTexts(instructionsWindow()), QStringList{"hours"});
+
+    showAboutWindow();
+    closeAndDelete(instructionsWindow());
+    QCOMPARE(instructionsWindow(), nullptr);
+    QVERIFY(aboutWindow() != nullptr && aboutWindow()->isVisible());
+}
+
+QTEST_MAIN(HelpWindowsTest)
+#include "help_windows_test.moc"
