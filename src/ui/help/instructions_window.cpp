@@ -94,6 +94,8 @@ InstructionsWindow::InstructionsWindow() : QWidget(nullptr, kFixedWindowFlags) {
     }
     bindTopics();
     showHelpTopic(childLabel(this, "general"));
+    // The window itself holds the focus at first: no topic wears a focus frame until the user tabs to one.
+    setFocus();
 }
 
 void InstructionsWindow::showHelpTopic(const QLabel* text) {
@@ -105,6 +107,7 @@ void InstructionsWindow::showHelpTopic(const QLabel* text) {
 void InstructionsWindow::bindTopics() {
     for (const auto& [topic, text] : kTopics) {
         auto* topicLabel = childLabel<ClickableLabel>(this, topic);
+        topicLabel->setFocusPolicy(Qt::TabFocus);
         const QLabel* textLabel = childLabel(this, text);
         connect(topicLabel, &ClickableLabel::clicked, this, [this, textLabel] { showHelpTopic(textLabel); });
     }

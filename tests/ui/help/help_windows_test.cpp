@@ -51,6 +51,7 @@ class HelpWindowsTest : public QObject {
     void topicShowsItsOwnText();
     void clickElsewhereChangesNothing_data();
     void clickElsewhereChangesNothing();
+    void keyboardReachesTheTopics();
     void secondOpeningRaisesTheSameWindowWithItsTopic();
     void reopeningAfterCloseShowsGeneral();
     void aboutShowsVersionAndHomePage();
@@ -187,6 +188,21 @@ void HelpWindowsTest::clickElsewhereChangesNothing() {
     QTest::mouseClick(clicked, Qt::LeftButton, {}, where);
     QCOMPARE(visibleTexts(window), QStringList{"hatch"});
     QCOMPARE(instructionsWindow(), window);
+}
+
+void HelpWindowsTest::keyboardReachesTheTopics() {
+    showInstructionsWindow();
+    QWidget* window = instructionsWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(QApplication::focusWidget(), window);
+
+    QTest::keyClick(window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "Label1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "Label4");
+    QCOMPARE(visibleTexts(window), QStringList{"hours"});
 }
 
 void HelpWindowsTest::secondOpeningRaisesTheSameWindowWithItsTopic() {
