@@ -1,12 +1,48 @@
 #include "ui/shared/clickable_label.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace tavrin::ui {
+namespace {
 
-ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+// Read as a link, not as static text, so that a screen reader says it can be activated, and can activate it.
+class AccessibleClickableLabel : public QAccessibleWidget {
+  public:
+    explicit AccessibleClickableLabel(ClickableLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const auto* label = static_cast<const ClickableLabel*>(widget());
+        if (kind == QAccessible::Name && label->accessibleName().isEmpty()) {
+            return label->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            emit static_cast<ClickableLabel*>(widget())->clicked();
+        }
+    }
+};
+
+QAccessibleInterface* accessibleClickableLabel(const QString& className, QObject* object) {
+    if (className == QLatin1String(ClickableLabel::staticMetaObject.className())) {
+        return new AccessibleClickableLabel(static_cast<ClickableLabel*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    static const bool factoryInstalled = (QAccessible::installFactory(accessibleClickableLabel), true);
+    Q_UNUSED(factoryInstalled);
+}
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {

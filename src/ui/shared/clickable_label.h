@@ -5,8 +5,9 @@
 namespace tavrin::ui {
 
 /**
- * A label that reports a left-button click released over it. Given a focus policy, it takes the keyboard
- * focus, shows it with a focus frame, and Space, Enter or Return click it, so it works without a mouse:
+ * A label that reports a left-button click released over it. Screen readers read it as a link named by its
+ * text, which they can press. Given a focus policy, it takes the keyboard focus, shows it with a focus frame,
+ * and Space, Enter or Return click it, so it works without a mouse:
  *
  *     topic->setFocusPolicy(Qt::TabFocus);
  */

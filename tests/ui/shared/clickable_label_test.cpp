@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -54,6 +55,22 @@ class ClickableLabelTest : public QObject {
         QSignalSpy clicked(&label, &ClickableLabel::clicked);
         QTest::keyClick(&label, Qt::Key(key), modifiers);
         QCOMPARE(clicked.count(), clicks);
+    }
+
+    void readAsALinkNamedByItsText() {
+        ClickableLabel label("Bug Reports");
+        QSignalSpy clicked(&label, &ClickableLabel::clicked);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&label);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::Link);
+        QCOMPARE(accessible->text(QAccessible::Name), "Bug Reports");
+        label.setText("tavrin.example.org");
+        QCOMPARE(accessible->text(QAccessible::Name), "tavrin.example.org");
+
+        QVERIFY(accessible->actionInterface());
+        QCOMPARE(accessible->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked.count(), 1);
     }
 
     void unfocusableByDefault() {
