@@ -1,0 +1,61 @@
+// Input, from the back: the game version, the category and the number format; then, from the front, the texts
+// of Text3 and Text4, each ended by a backslash and one more byte, and the rest is the value box's text.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "format_maker.h"
+#include "fuzz_check.h"
+#include "tavrin/calculations.h"
+#include "text_checks.h"
+
+namespace {
+
+using tavrin::Control;
+using tavrin::fuzzing::check;
+
+constexpr std::string_view kTooManyExp = "You have inputted too many exp points.";
+
+struct Inputs {
+    std::string currentExp;
+    std::string desiredLevel;
+    std::string requiredExp;
+};
+
+void checkOutcome(const Inputs& in, const tavrin::CalcOutcome& outcome, const tavrin::NumberFormat& format) {
+    const tavrin::TextUpdate echo{Control::Label11, in.desiredLevel};
+    if (outcome.message) {
+        check(!outcome.message->empty(), "by-level message is empty");
+        if (*outcome.message == kTooManyExp) {
+            check(outcome.updates.size() == 1 && outcome.updates[0] == echo, "too many exp must set Label11 only");
+        } else {
+            check(outcome.updates.empty(), "a rejected by-level input changed controls");
+        }
+        return;
+    }
+    check(outcome.updates.size() == 2 && outcome.updates[0] == echo, "by-level result does not echo the level");
+    check(outcome.updates[1].control == Control::Label8, "by-level result does not go to Label8");
+    std::string_view hours;
+    check(tavrin::fuzzing::splitFrame(outcome.updates[1].text, "in ", " hours.", hours) && !hours.empty(),
+          "Label8 is not \"in <hours> hours.\"");
+    check(!tavrin::fuzzing::showsInfOrNan(hours, format), "by-level result shows inf or nan");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    const tavrin::GameVersion version = tavrin::fuzzing::consumeVersion(input);
+    const int category = input.ConsumeIntegralInRange(1, 6);
+    const tavrin::NumberFormat format = tavrin::fuzzing::consumeFormat(input);
+    Inputs in;
+    in.currentExp = input.ConsumeRandomLengthString();
+    in.desiredLevel = input.ConsumeRandomLengthString();
+    in.requiredExp = input.ConsumeRemainingBytesAsString();
+    const auto outcome =
+        tavrin::calculateByLevel(category, in.currentExp, in.desiredLevel, in.requiredExp, version, format);
+    checkOutcome(in, outcome, format);
+    return 0;
+}
