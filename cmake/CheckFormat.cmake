@@ -3,7 +3,8 @@ file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
   ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.h
   ${SOURCE_DIR}/tests/*.cpp ${SOURCE_DIR}/tests/*.h
   ${SOURCE_DIR}/bench/*.cpp ${SOURCE_DIR}/bench/*.h
-  ${SOURCE_DIR}/tools/*.cpp ${SOURCE_DIR}/tools/*.h)
+  ${SOURCE_DIR}/tools/*.cpp ${SOURCE_DIR}/tools/*.h
+  ${SOURCE_DIR}/fuzz/*.cpp ${SOURCE_DIR}/fuzz/*.h)
 set(unformatted "")
 foreach(source IN LISTS sources)
   execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${source}

@@ -1,7 +1,6 @@
 // Input, from the back: the number format and the bits of a double; the rest is the text to read.
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -22,13 +21,11 @@ void checkPlainTextRoundTrip(double value, const tavrin::NumberFormat& format) {
     const std::string text = tavrin::toPlainText(value, format);
     check(!tavrin::fuzzing::showsInfOrNan(text, format), "toPlainText wrote inf or nan");
     const auto readBack = tavrin::toNumber(text, format);
-    const auto expected = tavrin::fuzzing::roundedTo15Digits(value);
-    if (!std::isfinite(expected.front())) {
+    if (!std::isfinite(tavrin::fuzzing::roundedTo15Digits(value))) {
         return;
     }
     check(readBack.has_value(), "toNumber cannot read what toPlainText wrote");
-    check(std::find(expected.begin(), expected.end(), *readBack) != expected.end(),
-          "toNumber(toPlainText(x)) is not x rounded to 15 digits");
+    check(tavrin::fuzzing::isRoundedTo15Digits(value, *readBack), "toNumber(toPlainText(x)) is not x to 15 digits");
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ namespace {
 
 using tavrin::fuzzing::check;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The value of a two-decimal text read by its known shape, [-] digits and group separators, decimal separator,
 // two digits, so that no ambiguity between made-up separators gets in the way.

@@ -49,17 +49,21 @@ double awayFromZero(std::string kept, int exponent, bool negative) {
 
 }  // namespace
 
-std::vector<double> roundedTo15Digits(double value) {
+double roundedTo15Digits(double value) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*e", kDigits - 1, value);
-    std::vector<double> candidates{std::strtod(text, nullptr)};
+    return std::strtod(text, nullptr);
+}
+
+// The full expansion is costly, so it is made only when the quick answer is no.
+bool isRoundedTo15Digits(double value, double candidate) {
+    if (candidate == roundedTo15Digits(value)) {
+        return true;
+    }
     int exponent = 0;
     bool negative = false;
     const std::string digits = exactDigits(value, exponent, negative);
-    if (isTie(digits)) {
-        candidates.push_back(awayFromZero(digits.substr(0, kDigits), exponent, negative));
-    }
-    return candidates;
+    return isTie(digits) && candidate == awayFromZero(digits.substr(0, kDigits), exponent, negative);
 }
 
 }  // namespace tavrin::fuzzing

@@ -1,13 +1,17 @@
 #pragma once
 
-#include <vector>
-
 namespace tavrin::fuzzing {
 
 /**
- * `value` rounded to 15 significant digits by the C library (correctly rounded, ties to even); on an exact tie
- * also the neighbour away from zero, as either rounding of a tie is right. The largest double gives infinity.
+ * `value` rounded to 15 significant digits by the C library (correctly rounded, ties to even); the largest
+ * double gives infinity.
  */
-std::vector<double> roundedTo15Digits(double value);
+double roundedTo15Digits(double value);
+
+/**
+ * Whether `candidate` is `value` rounded to 15 significant digits, either way on an exact tie:
+ * 1000000000000005 rounds to 1E+15 or to 1.00000000000001E+15.
+ */
+bool isRoundedTo15Digits(double value, double candidate);
 
 }  // namespace tavrin::fuzzing
