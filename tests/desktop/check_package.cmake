@@ -54,7 +54,21 @@ if(stray)
   string(APPEND failures "\n  files outside the desktop's places:\n    ${listing}")
 endif()
 
-# The entry and metadata as installed, checked together with the icon they name.
+# The entry launches the installed program and names the installed icon.
+file(STRINGS ${root}/usr/share/applications/${APP_ID}.desktop entry)
+foreach(line IN LISTS entry)
+  if(line MATCHES "^(Exec|TryExec)=([^ ]+)")
+    if(NOT EXISTS ${root}/usr/bin/${CMAKE_MATCH_2})
+      string(APPEND failures "\n  the entry's ${CMAKE_MATCH_1} names ${CMAKE_MATCH_2}, which is not in usr/bin")
+    endif()
+  elseif(line MATCHES "^Icon=(.*)")
+    if(NOT CMAKE_MATCH_1 STREQUAL APP_ID)
+      string(APPEND failures "\n  the entry's icon is ${CMAKE_MATCH_1}, not the installed ${APP_ID}")
+    endif()
+  endif()
+endforeach()
+
+# The entry and metadata as installed, checked together.
 execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${root}/usr/share/applications/${APP_ID}.desktop
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0 OR output MATCHES "error:|warning:")
