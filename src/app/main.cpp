@@ -1,0 +1,12 @@
+// Tavrin's window reads its controls, the core (tavrin/core.h) computes a CalcOutcome from their texts and the
+// game version, and the window applies it: text updates in order, then at most one message.
+#include <QApplication>
+
+#include "ui/main/main_window.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    tavrin::ui::MainWindow window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,41 @@
+#include "ui/main/choice_list.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace tavrin::ui {
+
+ChoiceList::ChoiceList(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+int ChoiceList::selectedRow() const {
+    const QList<QListWidgetItem*> items = selectedItems();
+    return items.isEmpty() ? -1 : row(items.front());
+}
+
+void ChoiceList::mousePressEvent(QMouseEvent* event) {
+    m_rowAtPress = selectedRow();
+    QListWidget::mousePressEvent(event);
+}
+
+// A release over the selected entry is a click on it; a drag that ends elsewhere still chose what it selected.
+void ChoiceList::mouseReleaseEvent(QMouseEvent* event) {
+    QListWidget::mouseReleaseEvent(event);
+    const int selected = selectedRow();
+    const QListWidgetItem* under = itemAt(event->position().toPoint());
+    if (selected >= 0 && ((under && row(under) == selected) || selected != m_rowAtPress)) {
+        emit chosen(selected);
+    }
+}
+
+void ChoiceList::keyPressEvent(QKeyEvent* event) {
+    const int before = selectedRow();
+    QListWidget::keyPressEvent(event);
+    const int after = selectedRow();
+    if (after >= 0 && after != before) {
+        emit chosen(after);
+    }
+}
+
+}  // namespace tavrin::ui

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QListWidget>
+
+namespace tavrin::ui {
+
+/**
+ * A list that reports the user's real choices only: a mouse click on an entry (also the highlighted one)
+ * or a key that selects an entry. Focus arriving by Tab makes the first row current without selecting it,
+ * and a selection made from code, report nothing.
+ */
+class ChoiceList : public QListWidget {
+    Q_OBJECT
+  public:
+    explicit ChoiceList(QWidget* parent = nullptr);
+
+  signals:
+    void chosen(int row);
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    int selectedRow() const;
+
+    int m_rowAtPress = -1;
+};
+
+}  // namespace tavrin::ui

@@ -1,0 +1,23 @@
+#include "ui/main/client_area.h"
+
+#include <QPainter>
+
+#include "ui/main/main_layout.h"
+#include "ui/shared/look.h"
+
+namespace tavrin::ui {
+
+ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {
+    applyWindowLook(this);
+}
+
+void ClientArea::paintEvent(QPaintEvent*) {
+    constexpr int kLineWidth = 3;
+    QPainter painter(this);
+    painter.setPen(QPen(kTextColour, kLineWidth, Qt::SolidLine, Qt::SquareCap));
+    for (const TwipsLine& line : mainLines()) {
+        painter.drawLine(twipsLine(line));
+    }
+}
+
+}  // namespace tavrin::ui

@@ -1,0 +1,103 @@
+#include "ui/main/control_builder.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUrl>
+
+#include "ui/main/choice_list.h"
+#include "ui/main/logo_view.h"
+#include "ui/shared/clickable_label.h"
+#include "ui/shared/look.h"
+#include "ui/shared/site_settings.h"
+
+namespace tavrin::ui {
+namespace {
+
+QFont fontFor(ControlLook look) {
+    switch (look) {
+        case ControlLook::Header:
+        case ControlLook::Link:
+            return arialFont(9.75, true);
+        case ControlLook::Mode:
+            return arialFont(15.75, true);
+        case ControlLook::Footer:
+            return arialFont(9.75, false);
+        case ControlLook::Plain:
+            break;
+    }
+    return defaultControlFont();
+}
+
+// Opaque and transparent controls look alike: the opaque ones paint the window colour themselves.
+void paintWhiteOnBlue(QWidget* widget, ControlLook look) {
+    applyLabelLook(widget);
+    widget->setAutoFillBackground(look == ControlLook::Plain);
+}
+
+QLabel* makeLabel(QLabel* label, ControlLook look) {
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextFormat(Qt::PlainText);
+    paintWhiteOnBlue(label, look);
+    return label;
+}
+
+QWidget* makeSiteLink() {
+    auto* link = new ClickableLabel(QUrl(QString::fromUtf8(homePageUrl)).host());
+    link->setCursor(Qt::ArrowCursor);  // a plain caption, not styled as a link
+    return makeLabel(link, ControlLook::Link);
+}
+
+QWidget* makeControl(const ControlRow& row) {
+    const QString text = QString::fromUtf8(row.text ? row.text : "");
+    switch (row.kind) {
+        case ControlKind::Frame: {
+            auto* frame = new QGroupBox(text);
+            paintWhiteOnBlue(frame, row.look);
+            return frame;
+        }
+        case ControlKind::Option: {
+            auto* option = new QRadioButton(text);
+            paintWhiteOnBlue(option, row.look);
+            return option;
+        }
+        case ControlKind::Label:
+            return makeLabel(new QLabel(text), row.look);
+        case ControlKind::TextBox: {
+            auto* box = new QLineEdit(text);
+            box->setAlignment(Qt::AlignCenter);
+            return box;
+        }
+        case ControlKind::Button: {
+            auto* button = new QPushButton(text);
+            button->setAutoDefault(false);  // Enter presses nothing
+            return button;
+        }
+        case ControlKind::List:
+            return new ChoiceList;
+        case ControlKind::Logo:
+            return new LogoView;
+        case ControlKind::SiteLink:
+            return makeSiteLink();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void buildControls(QWidget* client, std::span<const ControlRow> rows) {
+    for (const ControlRow& row : rows) {
+        QWidget* control = makeControl(row);
+        QWidget* holder = row.frame ? client->findChild<QWidget*>(QString::fromUtf8(row.frame)) : client;
+        Q_ASSERT(holder);
+        control->setParent(holder);
+        control->setObjectName(QString::fromUtf8(row.name));
+        control->setGeometry(twipsRect(row.rect));
+        if (row.look != ControlLook::Plain) {
+            control->setFont(fontFor(row.look));  // the others take the client area's default control font
+        }
+    }
+}
+
+}  // namespace tavrin::ui

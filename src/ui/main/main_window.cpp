@@ -1,0 +1,250 @@
+#include "ui/main/main_window.h"
+
+#include <QActionGroup>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+#include <utility>
+
+#include "ui/main/choice_list.h"
+#include "ui/main/client_area.h"
+#include "ui/main/control_builder.h"
+#include "ui/main/main_layout.h"
+#include "ui/shared/artwork.h"
+#include "ui/shared/message_box.h"
+
+namespace tavrin::ui {
+namespace {
+
+// Category k (1..6) is bound to the k-th entry of each of these.
+constexpr std::array kCategoryOptions = {"Option3", "Option4", "Option5", "Option6", "Option7", "Option8"};
+constexpr std::array kCalculateButtons = {"cat1", "cat2", "cat3", "cat4", "cat5", "cat6"};
+constexpr std::array kSpeciesLists = {"List7", "List8", "List9", "List10", "List11", "List12"};
+
+constexpr std::array kTabOrder = {"Text1",   "cat1",    "Text3",   "Text4",    "Option3", "Option4", "Option5",
+                                  "Option6", "Option7", "Option8", "calhours", "List7",   "List8",   "List9",
+                                  "List10",  "List11",  "List12",  "Option2",  "Option1", "cat2",    "cat3",
+                                  "cat4",    "cat5",    "cat6",    "Option9",  "List13"};
+
+const char* labelName(Control control) {
+    switch (control) {
+        case Control::Label1:
+            return "Label1";
+        case Control::Label4:
+            return "Label4";
+        case Control::Label8:
+            return "Label8";
+        case Control::Label11:
+            return "Label11";
+        case Control::Label20:
+            return "Label20";
+        case Control::Label21:
+            return "Label21";
+        case Control::Label24:
+            return "Label24";
+        case Control::Text2:
+            break;
+    }
+    return nullptr;
+}
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+template <class Widget>
+Widget* MainWindow::control(const char* name) const {
+    auto* found = m_client->findChild<Widget*>(QString::fromUtf8(name));
+    Q_ASSERT(found);
+    return found;
+}
+
+MainWindow::MainWindow(NumberFormat format, QWidget* parent)
+    : QMainWindow(parent), m_format(std::move(format)), m_client(new ClientArea(this)) {
+    setObjectName(QStringLiteral("Tavrin"));
+    setWindowTitle(QStringLiteral("Tavrin"));
+    setWindowIcon(appIcon());
+    setCentralWidget(m_client);
+    buildControls(m_client, mainLayout());
+    buildMenus();
+    fillLists();
+    connectControls();
+    setTabOrderOfControls();
+    control<QRadioButton>("Option1")->setChecked(true);  // the by-hours start state, as the option sets it
+    control<QLineEdit>("Text1")->setFocus();
+    placeClientArea();
+}
+
+void MainWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("menuFile"));
+    m_fireRed = file->addAction(QStringLiteral("FR / &LG"));
+    m_ruby = file->addAction(QStringLiteral("&R / S"));
+    auto* versions = new QActionGroup(this);
+    for (QAction* version : {m_fireRed, m_ruby}) {
+        version->setCheckable(true);
+        versions->addAction(version);
+    }
+    m_fireRed->setObjectName(QStringLiteral("menuFireRed"));
+    m_ruby->setObjectName(QStringLiteral("menuRuby"));
+    m_fireRed->setChecked(true);
+    connect(m_fireRed, &QAction::triggered, this, [this] { selectGameVersion(GameVersion::FireRedLeafGreen); });
+    connect(m_ruby, &QAction::triggered, this, [this] { selectGameVersion(GameVersion::RubySapphire); });
+    QAction* exit = file->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("menuExit"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("menuHelp"));
+    help->addAction(QStringLiteral("&Instructions"))->setObjectName(QStringLiteral("menuInstructions"));
+    help->addAction(QStringLiteral("&Bug Report"))->setObjectName(QStringLiteral("menuReport"));
+    help->addAction(QStringLiteral("&About Tavrin"))->setObjectName(QStringLiteral("menuAbout"));
+}
+
+// In the core's order, which is already sorted: Qt's locale-aware sorting would break the pairing with the steps.
+void MainWindow::fillLists() {
+    for (int k = 1; k <= kCategoryCount; ++k) {
+        auto* list = control<ChoiceList>(kSpeciesLists[k - 1]);
+        for (std::string_view name : categorySpecies(k)) {
+            list->addItem(fromUtf8(name));
+        }
+    }
+    auto* hatchList = control<ChoiceList>("List13");
+    const std::span<const HatchRow> rows = hatchTable();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        auto* item = new QListWidgetItem(fromUtf8(rows[row].name), hatchList);
+        item->setData(Qt::UserRole, static_cast<int>(row));
+    }
+}
+
+void MainWindow::connectControls() {
+    m_programOptions = new QButtonGroup(this);
+    m_programOptions->addButton(control<QRadioButton>("Option1"), static_cast<int>(ProgramOption::ByHours));
+    m_programOptions->addButton(control<QRadioButton>("Option2"), static_cast<int>(ProgramOption::ByLevel));
+    m_programOptions->addButton(control<QRadioButton>("Option9"), static_cast<int>(ProgramOption::Hatching));
+    connect(m_programOptions, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked) {
+            selectProgramOption(static_cast<ProgramOption>(id));
+        }
+    });
+
+    m_categories = new QButtonGroup(this);
+    for (int k = 1; k <= kCategoryCount; ++k) {
+        m_categories->addButton(control<QRadioButton>(kCategoryOptions[k - 1]), k);
+        connect(control<QPushButton>(kCalculateButtons[k - 1]), &QPushButton::clicked, this,
+                [this, k] { calculateByLevel(k); });
+    }
+    connect(m_categories, &QButtonGroup::idToggled, this, [this](int k, bool checked) {
+        if (checked) {
+            selectCategory(k);
+        }
+    });
+
+    connect(control<QPushButton>("calhours"), &QPushButton::clicked, this, &MainWindow::calculateByHours);
+    connect(control<QLineEdit>("Text4"), &QLineEdit::textEdited, this, &MainWindow::updateRequiredExp);
+    connectLists();
+}
+
+void MainWindow::connectLists() {
+    for (int k = 1; k <= kCategoryCount; ++k) {
+        connect(control<ChoiceList>(kSpeciesLists[k - 1]), &ChoiceList::chosen, this, [this, k] { chooseSpecies(k); });
+    }
+    auto* hatchList = control<ChoiceList>("List13");
+    connect(hatchList, &ChoiceList::chosen, this,
+            [this, hatchList](int row) { calculateHatching(hatchList->item(row)->data(Qt::UserRole).toInt()); });
+}
+
+void MainWindow::setTabOrderOfControls() {
+    for (std::size_t i = 1; i < kTabOrder.size(); ++i) {
+        setTabOrder(control<QWidget>(kTabOrder[i - 1]), control<QWidget>(kTabOrder[i]));
+    }
+}
+
+// The client area opens at its place on the screen; the menu bar sits above it.
+void MainWindow::placeClientArea() {
+    const QRect client = twipsRect(kMainClientTwips);
+    const int menuHeight = menuBar()->sizeHint().height();
+    setGeometry(client.adjusted(0, -menuHeight, 0, 0));
+}
+
+void MainWindow::calculateByHours() {
+    apply(tavrin::calculateByHours(text("Text1").toStdString(), gameVersion(), m_format));
+}
+
+void MainWindow::calculateByLevel(int category) {
+    apply(tavrin::calculateByLevel(category, text("Text3").toStdString(), text("Text4").toStdString(),
+                                   m_requiredExp.valueBoxes[static_cast<std::size_t>(category - 1)], gameVersion(),
+                                   m_format));
+}
+
+void MainWindow::calculateHatching(int hatchRow) {
+    const HatchRow& species = hatchTable()[static_cast<std::size_t>(hatchRow)];
+    apply(tavrin::calculateHatching(species.name, std::to_string(species.steps), gameVersion(), m_format));
+}
+
+void MainWindow::updateRequiredExp() {
+    tavrin::updateRequiredExp(m_requiredExp, text("Text4").toStdString(), m_format);
+}
+
+void MainWindow::selectProgramOption(ProgramOption option) {
+    if (option != ProgramOption::ByLevel) {
+        clearCategory();
+    }
+    showProgramPanel(m_client, option);
+}
+
+void MainWindow::selectCategory(int category) {
+    showCategoryButton(m_client, category);
+}
+
+// An exclusive group keeps its checked button; unchecking runs nothing, as only becoming checked does.
+void MainWindow::clearCategory() {
+    if (QAbstractButton* checked = m_categories->checkedButton()) {
+        m_categories->setExclusive(false);
+        checked->setChecked(false);
+        m_categories->setExclusive(true);
+    }
+}
+
+void MainWindow::chooseSpecies(int category) {
+    m_categories->button(category)->setChecked(true);
+}
+
+void MainWindow::selectGameVersion(GameVersion version) {
+    m_fireRed->setChecked(version == GameVersion::FireRedLeafGreen);
+    m_ruby->setChecked(version == GameVersion::RubySapphire);
+    control<QLabel>("Label20")->setText(QStringLiteral("takes"));
+    control<QLabel>("Label21")->setText(QStringLiteral("steps"));
+    control<QLabel>("Label24")->setText(QStringLiteral("hours."));
+    control<QLabel>("themode")->setText(version == GameVersion::FireRedLeafGreen ? QStringLiteral("FR/LG Mode")
+                                                                                 : QStringLiteral("R/S Mode"));
+}
+
+GameVersion MainWindow::gameVersion() const {
+    return m_fireRed->isChecked() ? GameVersion::FireRedLeafGreen : GameVersion::RubySapphire;
+}
+
+void MainWindow::apply(const CalcOutcome& outcome) {
+    for (const TextUpdate& update : outcome.updates) {
+        if (update.control == Control::Text2) {
+            m_minutes = update.text;
+        } else {
+            control<QLabel>(labelName(update.control))->setText(QString::fromStdString(update.text));
+        }
+    }
+    if (outcome.message) {
+        showMessage(this, QString::fromStdString(*outcome.message));
+    }
+}
+
+QString MainWindow::text(const char* name) const {
+    return control<QLineEdit>(name)->text();
+}
+
+}  // namespace tavrin::ui
