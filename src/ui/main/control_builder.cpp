@@ -94,6 +94,9 @@ void buildControls(QWidget* client, std::span<const ControlRow> rows) {
         control->setParent(holder);
         control->setObjectName(QString::fromUtf8(row.name));
         control->setGeometry(twipsRect(row.rect));
+        if (row.kind == ControlKind::TextBox || row.kind == ControlKind::Button || row.kind == ControlKind::List) {
+            keepToolkitLook(control);
+        }
         if (row.look != ControlLook::Plain) {
             control->setFont(fontFor(row.look));  // the others take the client area's default control font
         }

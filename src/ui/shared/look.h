@@ -18,6 +18,9 @@ void applyWindowLook(QWidget* window);
 /** Paints one label, frame or option button white on dark blue. */
 void applyLabelLook(QWidget* widget);
 
+/** Gives a text box, list or button inside a dark window back the toolkit's colours (its scroll arrows, say). */
+void keepToolkitLook(QWidget* control);
+
 /** The font of controls that name none: a sans-serif small enough for 17-pixel rows. */
 QFont defaultControlFont();
 
