@@ -25,7 +25,8 @@ constexpr ControlRow kRows[] = {
     {Button, "cat4", nullptr, "Calculate", {240, 3440, 1695, 375}},
     {Button, "cat5", nullptr, "Calculate", {240, 3440, 1695, 375}},
     {Button, "cat6", nullptr, "Calculate", {240, 3440, 1695, 375}},
-    {Label, "Label13", nullptr, "Select an Exp Category", {240, 3480, 1695, 255}},
+    // Widened on either side (from 240, 1695 wide), so that the prompt shows whole in the 8-point default font.
+    {Label, "Label13", nullptr, "Select an Exp Category", {195, 3480, 1785, 255}},
 
     // Middle column: species lists by category, or the hatch list, over the version label.
     {Label, "Label14", nullptr, "600,000 EXP", {2280, 120, 1575, 255}, Header},
@@ -57,7 +58,7 @@ constexpr ControlRow kRows[] = {
     {Label, "Label22", nullptr, "to hatch, so", {6600, 840, 1095, 255}},
     {Label, "Label23", nullptr, "it would take", {6600, 1080, 1095, 255}},
     {Label, "Label24", nullptr, "hours.", {6600, 1320, 1095, 255}},
-    {Label, "Label2", nullptr, "You would gain", {5880, 2040, 1095, 255}},
+    {Label, "Label2", nullptr, "You would gain", {5865, 2040, 1125, 255}},  // widened as Label13, from 5880, 1095
     {Label, "Label1", nullptr, "0", {5880, 2280, 1095, 255}},
     {Label, "Label3", nullptr, "exp points in", {5880, 2520, 1095, 255}},
     {Label, "Label4", nullptr, "0 hours.", {5880, 2760, 1095, 255}},

@@ -52,6 +52,15 @@ const char* labelName(Control control) {
     return nullptr;
 }
 
+// Tab enters an option group at its checked button (at any button while none is checked); Qt itself keeps the
+// Tab stop on the button that last had the focus, which at start is not the checked one.
+void tabIntoCheckedOption(const QButtonGroup* group) {
+    const QAbstractButton* checked = group->checkedButton();
+    for (QAbstractButton* button : group->buttons()) {
+        button->setFocusPolicy(!checked || button == checked ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
 QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -130,6 +139,7 @@ void MainWindow::connectControls() {
     m_programOptions->addButton(control<QRadioButton>("Option9"), static_cast<int>(ProgramOption::Hatching));
     connect(m_programOptions, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked) {
+            tabIntoCheckedOption(m_programOptions);
             selectProgramOption(static_cast<ProgramOption>(id));
         }
     });
@@ -142,6 +152,7 @@ void MainWindow::connectControls() {
     }
     connect(m_categories, &QButtonGroup::idToggled, this, [this](int k, bool checked) {
         if (checked) {
+            tabIntoCheckedOption(m_categories);
             selectCategory(k);
         }
     });
@@ -209,6 +220,7 @@ void MainWindow::clearCategory() {
         m_categories->setExclusive(false);
         checked->setChecked(false);
         m_categories->setExclusive(true);
+        tabIntoCheckedOption(m_categories);
     }
 }
 

@@ -1,0 +1,76 @@
+#pragma once
+
+// Builds the main window for a test and drives it as a user would, catching its messages.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStringList>
+#include <QTest>
+#include <memory>
+
+#include "ui/main/main_window.h"
+#include "ui/shared/message_box.h"
+
+class MainWindowDriver {
+  public:
+    MainWindowDriver() : window(std::make_unique<tavrin::ui::MainWindow>(tavrin::NumberFormat{})) {
+        m_previousSink = tavrin::ui::setMessageSink([this](QWidget*, const QString& text) { messages << text; });
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    ~MainWindowDriver() { tavrin::ui::setMessageSink(m_previousSink); }
+    MainWindowDriver(const MainWindowDriver&) = delete;
+    MainWindowDriver& operator=(const MainWindowDriver&) = delete;
+
+    template <class Object = QWidget>
+    Object* find(const QString& name) const {
+        auto* found = window->findChild<Object*>(name);
+        if (!found) {
+            qFatal("no control %s", qPrintable(name));
+        }
+        return found;
+    }
+
+    QString caption(const QString& label) const { return find<QLabel>(label)->text(); }
+
+    void click(const QString& name) const { QTest::mouseClick(find(name), Qt::LeftButton); }
+
+    /** Replaces the text of a text box by typing, as after selecting all of it. */
+    void retype(const QString& box, const QString& text) const {
+        auto* edit = find<QLineEdit>(box);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+
+    void chooseEntry(const QString& list, const QString& entry) const {
+        auto* view = find<QListWidget>(list);
+        const QList<QListWidgetItem*> items = view->findItems(entry, Qt::MatchExactly);
+        if (items.size() != 1) {
+            qFatal("no single entry %s in %s", qPrintable(entry), qPrintable(list));
+        }
+        view->scrollToItem(items.front());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(items.front()).center());
+    }
+
+    void chooseMenuEntry(const QString& name) const { find<QAction>(name)->trigger(); }
+
+    /** The names of the client area's controls that the user can see. */
+    QStringList visibleControls() const {
+        QStringList names;
+        for (const QWidget* widget : window->centralWidget()->findChildren<QWidget*>()) {
+            if (widget->isVisible() && !widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_")) {
+                names << widget->objectName();
+            }
+        }
+        names.sort();
+        return names;
+    }
+
+    std::unique_ptr<tavrin::ui::MainWindow> window;
+    QStringList messages;
+
+  private:
+    tavrin::ui::MessageSink m_previousSink;
+};

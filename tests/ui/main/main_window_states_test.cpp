@@ -1,0 +1,361 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+#include <QUrl>
+#include <optional>
+
+#include "main_window_driver.h"
+#include "ui/shared/site_settings.h"
+
+namespace {
+
+const QStringList kAlwaysShown = {"Frame2", "Option1", "Option2", "Option9", "themode", "Label33", "Label32", "Image1"};
+const QStringList kHoursGroup = {"Text1", "Label1", "Label2", "Label3", "Label4", "Label5", "calhours"};
+const QStringList kLevelGroup = {"Frame1", "Option3", "Option4", "Option5", "Option6", "Option7", "Option8", "Text3",
+                                 "Text4",  "Label6",  "Label7",  "Label8",  "Label9",  "Label10", "Label11"};
+const QStringList kSpeciesGroup = {"List7",   "List8",   "List9",   "List10",  "List11",  "List12",
+                                   "Label14", "Label15", "Label16", "Label17", "Label18", "Label19"};
+const QStringList kHatchGroup = {"List13", "Label12", "Label20", "Label21", "Label22", "Label23", "Label24"};
+const QStringList kDataHolders = {"List1",       "List2",       "List3",       "List4",      "List5",
+                                  "List6",       "List14",      "Text2",       "levelvalue", "levelvalue2",
+                                  "levelvalue3", "levelvalue4", "levelvalue5", "levelvalue6"};
+const QStringList kCategoryOptions = {"Option3", "Option4", "Option5", "Option6", "Option7", "Option8"};
+
+QStringList sorted(QStringList names) {
+    names.sort();
+    return names;
+}
+
+QStringList byLevel(const QString& calculateSpot) {
+    return sorted(kAlwaysShown + kLevelGroup + kSpeciesGroup + QStringList{calculateSpot});
+}
+
+// A step is a control to click, or "List9/Pikachu" for an entry to choose in a list.
+void perform(const MainWindowDriver& driver, const QStringList& steps) {
+    for (const QString& step : steps) {
+        const QStringList parts = step.split('/');
+        if (parts.size() == 2) {
+            driver.chooseEntry(parts[0], parts[1]);
+        } else {
+            driver.click(step);
+        }
+    }
+}
+
+QString checkedCategory(const MainWindowDriver& driver) {
+    QString checked;
+    for (const QString& name : kCategoryOptions) {
+        if (driver.find<QRadioButton>(name)->isChecked()) {
+            checked += name;
+        }
+    }
+    return checked;
+}
+
+}  // namespace
+
+class MainWindowStatesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void visibleSetOfEachState_data();
+    void visibleSetOfEachState();
+    void versionMenuRunsItsSixSteps_data();
+    void versionMenuRunsItsSixSteps();
+    void versionSwitchKeepsResultsAndSelection();
+    void windowOpensWithItsClientAreaInPlace();
+    void resizingMovesNothing();
+    void colourAndLinesOfTheClientArea_data();
+    void colourAndLinesOfTheClientArea();
+    void fontsOfTheControls_data();
+    void fontsOfTheControls();
+    void everyCaptionFitsItsControl();
+    void exitClosesTheWindow();
+};
+
+void MainWindowStatesTest::visibleSetOfEachState_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("visible");
+    QTest::addColumn<QString>("checkedCategory");
+
+    const QStringList byHours = sorted(kAlwaysShown + kHoursGroup);
+    const QStringList hatching = sorted(kAlwaysShown + kHatchGroup);
+    QTest::newRow("start shows the by-hours controls") << QStringList{} << byHours << "";
+    QTest::newRow("by level shows the prompt, no Calculate button")
+        << QStringList{"Option2"} << byLevel("Label13") << "";
+    for (int k = 1; k <= 6; ++k) {
+        const QString option = kCategoryOptions[k - 1];
+        QTest::addRow("category option %s shows cat%d alone", qPrintable(option), k)
+            << QStringList{"Option2", option} << byLevel(QString("cat%1").arg(k)) << option;
+    }
+    QTest::newRow("a species in List10 chooses category 4")
+        << QStringList{"Option2", "List10/Abra"} << byLevel("cat4") << "Option6";
+    QTest::newRow("then a species in List7 chooses category 1")
+        << QStringList{"Option2", "List10/Abra", "List7/Altaria"} << byLevel("cat1") << "Option3";
+    QTest::newRow("Donphan in List9 chooses category 3")
+        << QStringList{"Option2", "List9/Donphan"} << byLevel("cat3") << "Option5";
+    QTest::newRow("hatching shows the hatch list and no Calculate spot") << QStringList{"Option9"} << hatching << "";
+    QTest::newRow("hatching after a category clears it")
+        << QStringList{"Option2", "Option5", "Option9"} << hatching << "";
+    QTest::newRow("by hours after a category clears it")
+        << QStringList{"Option2", "Option5", "Option1"} << byHours << "";
+    QTest::newRow("by level again shows the prompt, nothing checked")
+        << QStringList{"Option2", "Option5", "Option1", "Option2"} << byLevel("Label13") << "";
+    QTest::newRow("by hours again after hatching") << QStringList{"Option9", "Option1"} << byHours << "";
+}
+
+void MainWindowStatesTest::visibleSetOfEachState() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, visible);
+    QFETCH(QString, checkedCategory);
+    MainWindowDriver driver;
+    perform(driver, steps);
+    QCOMPARE(driver.visibleControls(), visible);
+    QCOMPARE(::checkedCategory(driver), checkedCategory);
+    for (const QString& holder : kDataHolders) {
+        QVERIFY2(!driver.window->findChild<QWidget*>(holder), qPrintable(holder + " is a widget"));
+    }
+    QVERIFY(driver.messages.isEmpty());
+}
+
+void MainWindowStatesTest::versionMenuRunsItsSixSteps_data() {
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<bool>("fireRedChecked");
+    QTest::addColumn<QString>("mode");
+
+    QTest::newRow("R / S") << QStringList{"menuRuby"} << false << "R/S Mode";
+    QTest::newRow("R / S twice") << QStringList{"menuRuby", "menuRuby"} << false << "R/S Mode";
+    QTest::newRow("FR / LG while checked") << QStringList{"menuFireRed"} << true << "FR/LG Mode";
+    QTest::newRow("back to FR / LG") << QStringList{"menuRuby", "menuFireRed"} << true << "FR/LG Mode";
+}
+
+void MainWindowStatesTest::versionMenuRunsItsSixSteps() {
+    QFETCH(QStringList, entries);
+    QFETCH(bool, fireRedChecked);
+    QFETCH(QString, mode);
+    MainWindowDriver driver;
+    driver.click("Option9");
+    for (const QString& entry : entries) {
+        driver.chooseEntry("List13", "Abra");
+        QCOMPARE(driver.caption("Label20"), "Abra takes");
+        driver.chooseMenuEntry(entry);
+        QCOMPARE(driver.caption("Label20"), "takes");
+        QCOMPARE(driver.caption("Label21"), "steps");
+        QCOMPARE(driver.caption("Label24"), "hours.");
+    }
+    QCOMPARE(driver.find<QAction>("menuFireRed")->isChecked(), fireRedChecked);
+    QCOMPARE(driver.find<QAction>("menuRuby")->isChecked(), !fireRedChecked);
+    QCOMPARE(driver.caption("themode"), mode);
+    QCOMPARE(driver.caption("Label22"), "to hatch, so");
+    QCOMPARE(driver.caption("Label23"), "it would take");
+}
+
+void MainWindowStatesTest::versionSwitchKeepsResultsAndSelection() {
+    MainWindowDriver driver;
+    driver.retype("Text1", "0.1");
+    driver.click("calhours");
+    driver.click("Option2");
+    driver.retype("Text4", "50");
+    driver.click("Option5");
+    driver.click("cat3");
+    driver.click("Option9");
+    driver.chooseEntry("List13", "Eevee");
+    const QStringList visible = driver.visibleControls();
+
+    driver.chooseMenuEntry("menuRuby");
+    QCOMPARE(driver.visibleControls(), visible);
+    QCOMPARE(driver.find<QListWidget>("List13")->currentItem()->text(), "Eevee");
+    QVERIFY(driver.find<QListWidget>("List13")->currentItem()->isSelected());
+    QCOMPARE(driver.caption("Label1"), "408");
+    QCOMPARE(driver.caption("Label4"), "0.1 hours.");
+    QCOMPARE(driver.caption("Label11"), "50");
+    QCOMPARE(driver.caption("Label8"), "in 30.64 hours.");
+    QVERIFY(driver.find<QRadioButton>("Option9")->isChecked());
+}
+
+void MainWindowStatesTest::windowOpensWithItsClientAreaInPlace() {
+    MainWindowDriver driver;
+    QWidget* client = driver.window->centralWidget();
+    QCOMPARE(client->size(), QSize(578, 282));
+    QCOMPARE(client->mapToGlobal(QPoint(0, 0)), QPoint(239, 132));  // 3585, 1980 twips
+    QCOMPARE(driver.window->windowTitle(), "Tavrin");
+    QCOMPARE(driver.window->objectName(), "Tavrin");
+    QVERIFY(!driver.window->windowIcon().isNull());
+    QCOMPARE(driver.find("Text1")->geometry(), QRect(16, 104, 113, 19));
+    QCOMPARE(driver.find("Option9")->geometry(), QRect(8, 51, 113, 17));  // inside Frame2
+    QCOMPARE(driver.find("Image1")->geometry(), QRect(508, 207, 75, 75));
+    QVERIFY(driver.find("Frame2")->isAncestorOf(driver.find("Option9")));
+    QVERIFY(driver.find("Frame1")->isAncestorOf(driver.find("Option8")));
+    QCOMPARE(driver.caption("Label32"), QUrl(tavrin::ui::homePageUrl).host());  // tavrin.example.org by default
+    QCOMPARE(driver.find("Label32")->cursor().shape(), Qt::ArrowCursor);
+}
+
+void MainWindowStatesTest::resizingMovesNothing() {
+    MainWindowDriver driver;
+    driver.click("Option2");
+    QHash<const QWidget*, QRect> before;
+    const QList<QWidget*> controls = driver.window->centralWidget()->findChildren<QWidget*>();
+    for (const QWidget* control : controls) {
+        before.insert(control, control->geometry());
+    }
+    for (const QSize size : {QSize(900, 700), QSize(200, 120), QSize(578, 300)}) {
+        driver.window->resize(size);
+        QTest::qWait(0);
+        for (const QWidget* control : controls) {
+            QCOMPARE(control->geometry(), before.value(control));
+        }
+    }
+}
+
+void MainWindowStatesTest::colourAndLinesOfTheClientArea_data() {
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QColor>("colour");
+
+    const QColor white(255, 255, 255);
+    const QColor darkBlue(0, 0, 110);
+    QTest::newRow("empty middle column") << QPoint(260, 100) << darkBlue;
+    QTest::newRow("empty right column") << QPoint(470, 60) << darkBlue;
+    QTest::newRow("no line along the top") << QPoint(260, 0) << darkBlue;
+    QTest::newRow("Line1, left edge") << QPoint(1, 150) << white;
+    QTest::newRow("Line2, left divider") << QPoint(144, 150) << white;
+    QTest::newRow("Line3, above the version") << QPoint(260, 224) << white;
+    QTest::newRow("Line4, right divider") << QPoint(376, 150) << white;
+    QTest::newRow("Line5, bottom edge") << QPoint(300, 280) << white;
+    QTest::newRow("Line6, right edge") << QPoint(576, 100) << white;
+    QTest::newRow("Line7, above the footer") << QPoint(420, 208) << white;
+    QTest::newRow("lines are 3 pixels wide") << QPoint(145, 150) << white;
+    QTest::newRow("and no wider") << QPoint(146, 150) << darkBlue;
+}
+
+void MainWindowStatesTest::colourAndLinesOfTheClientArea() {
+    QFETCH(QPoint, pixel);
+    QFETCH(QColor, colour);
+    MainWindowDriver driver;
+    const QImage client = driver.window->centralWidget()->grab().toImage();
+    QCOMPARE(client.pixelColor(pixel), colour);
+}
+
+void MainWindowStatesTest::fontsOfTheControls_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("bold");
+
+    QTest::newRow("text box: default") << "Text1"
+                                       << "Liberation Sans" << 8.0 << false;
+    QTest::newRow("label: default") << "Label1"
+                                    << "Liberation Sans" << 8.0 << false;
+    QTest::newRow("frame: default") << "Frame1"
+                                    << "Liberation Sans" << 8.0 << false;
+    QTest::newRow("option in a frame: default") << "Option6"
+                                                << "Liberation Sans" << 8.0 << false;
+    QTest::newRow("list: default") << "List13"
+                                   << "Liberation Sans" << 8.0 << false;
+    QTest::newRow("button: default") << "cat4"
+                                     << "Liberation Sans" << 8.0 << false;
+    QTest::newRow("species header") << "Label16"
+                                    << "Arial" << 9.75 << true;
+    QTest::newRow("hatch header") << "Label12"
+                                  << "Arial" << 9.75 << true;
+    QTest::newRow("version label") << "themode"
+                                   << "Arial" << 15.75 << true;
+    QTest::newRow("name and version") << "Label33"
+                                      << "Arial" << 9.75 << false;
+    QTest::newRow("site label") << "Label32"
+                                << "Arial" << 9.75 << true;
+}
+
+void MainWindowStatesTest::fontsOfTheControls() {
+    QFETCH(QString, control);
+    QFETCH(QString, family);
+    QFETCH(qreal, points);
+    QFETCH(bool, bold);
+    MainWindowDriver driver;
+    const QFont font = driver.find(control)->font();
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pointSizeF(), points);
+    QCOMPARE(font.bold(), bold);
+}
+
+// Where the style puts a frame's title, from its left indent to the end of the text.
+QRect titleRect(QGroupBox* frame) {
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    return frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+}
+
+// Where the style starts an option button's text, right of its indicator.
+int optionTextLeft(QRadioButton* option) {
+    QStyleOptionButton style;
+    style.initFrom(option);
+    style.text = option->text();
+    return option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option).left();
+}
+
+// Where a control's caption starts, or nothing for controls without one. Labels and buttons centre it.
+std::optional<qreal> captionLeft(QWidget* control, const QString& caption) {
+    const qreal centred = (control->width() - QFontMetricsF(control->font()).horizontalAdvance(caption)) / 2;
+    if (qobject_cast<QLabel*>(control) || qobject_cast<QPushButton*>(control)) {
+        return centred;
+    }
+    if (auto* option = qobject_cast<QRadioButton*>(control)) {
+        return optionTextLeft(option);
+    }
+    if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+        return titleRect(frame).left();
+    }
+    return std::nullopt;
+}
+
+QString caption(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        return label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        return button->text();
+    }
+    if (const auto* frame = qobject_cast<const QGroupBox*>(control)) {
+        return frame->title();
+    }
+    return {};
+}
+
+// The widths were laid out for a small font; a larger default cuts "1,059,860" and "Calculate by hours" short.
+void MainWindowStatesTest::everyCaptionFitsItsControl() {
+    MainWindowDriver driver;
+    for (QWidget* control : driver.window->centralWidget()->findChildren<QWidget*>()) {
+        const QString text = caption(control);
+        const std::optional<qreal> left = captionLeft(control, text);
+        if (text.isEmpty() || !left) {
+            continue;
+        }
+        const QRectF ink = QFontMetricsF(control->font()).tightBoundingRect(text).translated(*left, 0);
+        const QString where = QString("%1: ink from %2 to %3, line %4 high, in %5 x %6")
+                                  .arg(control->objectName())
+                                  .arg(ink.left())
+                                  .arg(ink.right())
+                                  .arg(control->fontMetrics().height())
+                                  .arg(control->width())
+                                  .arg(control->height());
+        QVERIFY2(ink.left() >= 0 && ink.right() <= control->width(), qPrintable(where));
+        QVERIFY2(control->fontMetrics().height() <= control->height(), qPrintable(where));
+    }
+}
+
+void MainWindowStatesTest::exitClosesTheWindow() {
+    MainWindowDriver driver;
+    driver.chooseMenuEntry("menuExit");
+    QVERIFY(!driver.window->isVisible());
+    QVERIFY(driver.messages.isEmpty());
+}
+
+QTEST_MAIN(MainWindowStatesTest)
+#include "main_window_states_test.moc"
