@@ -3,9 +3,11 @@
 #include <QApplication>
 
 #include "ui/main/main_window.h"
+#include "ui/shared/desktop_identity.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    tavrin::ui::applyDesktopIdentity();
     tavrin::ui::MainWindow window;
     window.show();
     return app.exec();
