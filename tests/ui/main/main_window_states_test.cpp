@@ -66,6 +66,7 @@ class MainWindowStatesTest : public QObject {
   private slots:
     void visibleSetOfEachState_data();
     void visibleSetOfEachState();
+    void listsKeepTheCoresOrder();
     void versionMenuRunsItsSixSteps_data();
     void versionMenuRunsItsSixSteps();
     void versionSwitchKeepsResultsAndSelection();
@@ -122,6 +123,32 @@ void MainWindowStatesTest::visibleSetOfEachState() {
         QVERIFY2(!driver.window->findChild<QWidget*>(holder), qPrintable(holder + " is a widget"));
     }
     QVERIFY(driver.messages.isEmpty());
+}
+
+// Sorting by the user's collation would reorder names under some locales and pair species with wrong steps.
+void MainWindowStatesTest::listsKeepTheCoresOrder() {
+    MainWindowDriver driver;
+    const auto names = [](const QListWidget* list) {
+        QStringList texts;
+        for (int row = 0; row < list->count(); ++row) {
+            texts << list->item(row)->text();
+        }
+        return texts;
+    };
+    for (int k = 1; k <= tavrin::kCategoryCount; ++k) {
+        QStringList expected;
+        for (std::string_view name : tavrin::categorySpecies(k)) {
+            expected << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        }
+        QCOMPARE(names(driver.find<QListWidget>(QString("List%1").arg(k + 6))), expected);
+    }
+    const auto* hatchList = driver.find<QListWidget>("List13");
+    QCOMPARE(hatchList->count(), static_cast<int>(tavrin::hatchTable().size()));
+    for (int row = 0; row < hatchList->count(); ++row) {
+        const std::string_view name = tavrin::hatchTable()[static_cast<std::size_t>(row)].name;
+        QCOMPARE(hatchList->item(row)->text().toStdString(), std::string(name));
+        QCOMPARE(hatchList->item(row)->data(Qt::UserRole).toInt(), row);
+    }
 }
 
 void MainWindowStatesTest::versionMenuRunsItsSixSteps_data() {
