@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and writes PNGs of the main window in each of its states to
-# build/ci/screenshots, drawn offscreen so that no desktop is needed.
+# Installs what is missing, builds, and writes PNGs of the main window in each of its states and of the
+# Instructions and About windows to build/ci/screenshots, drawn offscreen so that no desktop is needed.
 source "$(dirname "$0")/setup.sh"
 cd "$TAVRIN_ROOT"
 

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ui/help/help_windows.h"
 #include "ui/main/main_window.h"
 
 namespace {
@@ -67,6 +68,19 @@ void saveFileMenu(tavrin::ui::MainWindow& window, const QDir& folder) {
     menu->close();
 }
 
+// The help windows are opened from the Help menu, as the user opens them.
+void saveHelpWindows(tavrin::ui::MainWindow& window, const QDir& folder) {
+    find<QAction>(&window, "menuInstructions")->trigger();
+    QWidget* instructions = tavrin::ui::instructionsWindow();
+    save(instructions, folder, "instructions-general.png");
+    click(instructions, "Label5");
+    save(instructions, folder, "instructions-by-level.png");
+    click(instructions, "Label7");
+    save(instructions, folder, "instructions-bug-reports.png");
+    find<QAction>(&window, "menuAbout")->trigger();
+    save(tavrin::ui::aboutWindow(), folder, "about.png");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -99,5 +113,6 @@ int main(int argc, char* argv[]) {
     window.findChild<QAction*>(QStringLiteral("menuRuby"))->trigger();
     save(&window, folder, "hatching-after-version-switch.png");
     saveFileMenu(window, folder);
+    saveHelpWindows(window, folder);
     return 0;
 }

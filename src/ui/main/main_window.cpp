@@ -10,12 +10,16 @@
 #include <array>
 #include <utility>
 
+#include "ui/help/help_windows.h"
+#include "ui/help/web_links.h"
 #include "ui/main/choice_list.h"
 #include "ui/main/client_area.h"
 #include "ui/main/control_builder.h"
 #include "ui/main/main_layout.h"
 #include "ui/shared/artwork.h"
+#include "ui/shared/clickable_label.h"
 #include "ui/shared/message_box.h"
+#include "ui/shared/site_settings.h"
 
 namespace tavrin::ui {
 namespace {
@@ -109,11 +113,22 @@ void MainWindow::buildMenus() {
     exit->setObjectName(QStringLiteral("menuExit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
+    buildHelpMenu();
+}
+
+void MainWindow::buildHelpMenu() {
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("menuHelp"));
-    help->addAction(QStringLiteral("&Instructions"))->setObjectName(QStringLiteral("menuInstructions"));
-    help->addAction(QStringLiteral("&Bug Report"))->setObjectName(QStringLiteral("menuReport"));
-    help->addAction(QStringLiteral("&About Tavrin"))->setObjectName(QStringLiteral("menuAbout"));
+    QAction* instructions = help->addAction(QStringLiteral("&Instructions"));
+    instructions->setObjectName(QStringLiteral("menuInstructions"));
+    connect(instructions, &QAction::triggered, this, showInstructionsWindow);
+    QAction* report = help->addAction(QStringLiteral("&Bug Report"));
+    report->setObjectName(QStringLiteral("menuReport"));
+    connect(report, &QAction::triggered, this,
+            [this] { openInNewBrowserWindow(this, QString::fromLatin1(bugReportUrl)); });
+    QAction* about = help->addAction(QStringLiteral("&About Tavrin"));
+    about->setObjectName(QStringLiteral("menuAbout"));
+    connect(about, &QAction::triggered, this, showAboutWindow);
 }
 
 // In the core's order, which is already sorted: Qt's locale-aware sorting would break the pairing with the steps.
@@ -159,6 +174,8 @@ void MainWindow::connectControls() {
 
     connect(control<QPushButton>("calhours"), &QPushButton::clicked, this, &MainWindow::calculateByHours);
     connect(control<QLineEdit>("Text4"), &QLineEdit::textEdited, this, &MainWindow::updateRequiredExp);
+    connect(control<ClickableLabel>("Label32"), &ClickableLabel::clicked, this,
+            [this] { openInNewBrowserWindow(this, QString::fromLatin1(homePageUrl)); });
     connectLists();
 }
 

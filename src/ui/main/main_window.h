@@ -24,6 +24,7 @@ class MainWindow : public QMainWindow {
 
   private:
     void buildMenus();
+    void buildHelpMenu();
     void fillLists();
     void connectControls();
     void connectLists();
