@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-// The six help topics of the Instructions window, as the program has always worded them.
+// The six help topics of the Instructions window, letter for letter, their spelling slips included.
 namespace tavrin::ui::instructions_texts {
 
 inline constexpr std::string_view kGeneral =

@@ -46,6 +46,8 @@ class HelpWindowsTest : public QObject {
     void cleanup();
     void windowsAreFixedAndParentless_data();
     void windowsAreFixedAndParentless();
+    void labelsLookAsLaidOut_data();
+    void labelsLookAsLaidOut();
     void firstOpeningShowsGeneralOnly();
     void topicShowsItsOwnText_data();
     void topicShowsItsOwnText();
@@ -99,6 +101,44 @@ void HelpWindowsTest::windowsAreFixedAndParentless() {
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!window->isModal());
+}
+
+void HelpWindowsTest::labelsLookAsLaidOut_data() {
+    QTest::addColumn<bool>("instructions");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("opaque");
+    QTest::newRow("help title: Arial bold, transparent") << true << "Label2"
+                                                         << "Arial" << 9.75 << true << false;
+    QTest::newRow("topic: default font, transparent") << true << "Label6"
+                                                      << "Liberation Sans" << 8.0 << false << false;
+    QTest::newRow("topic text: default font, transparent") << true << "bugreport"
+                                                           << "Liberation Sans" << 8.0 << false << false;
+    QTest::newRow("About name: Arial, opaque") << false << "errorfix"
+                                               << "Arial" << 9.75 << false << true;
+    QTest::newRow("About address: Arial, opaque") << false << "Label1"
+                                                  << "Arial" << 9.75 << false << true;
+}
+
+void HelpWindowsTest::labelsLookAsLaidOut() {
+    QFETCH(bool, instructions);
+    QFETCH(QString, label);
+    QFETCH(QString, family);
+    QFETCH(qreal, points);
+    QFETCH(bool, bold);
+    QFETCH(bool, opaque);
+    instructions ? showInstructionsWindow() : showAboutWindow();
+    const QWidget* window = instructions ? instructionsWindow() : aboutWindow();
+    const auto* shown = window->findChild<QLabel*>(label);
+    QVERIFY(shown != nullptr);
+    QCOMPARE(shown->font().family(), family);
+    QCOMPARE(shown->font().pointSizeF(), points);
+    QCOMPARE(shown->font().bold(), bold);
+    QCOMPARE(shown->autoFillBackground(), opaque);
+    QCOMPARE(shown->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    QCOMPARE(window->palette().color(QPalette::Window), QColor(0, 0, 110));
 }
 
 void HelpWindowsTest::firstOpeningShowsGeneralOnly() {
