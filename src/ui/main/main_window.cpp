@@ -12,6 +12,7 @@
 
 #include "ui/help/help_windows.h"
 #include "ui/help/web_links.h"
+#include "ui/main/accessibility.h"
 #include "ui/main/choice_list.h"
 #include "ui/main/client_area.h"
 #include "ui/main/control_builder.h"
@@ -85,6 +86,7 @@ MainWindow::MainWindow(NumberFormat format, QWidget* parent)
     setWindowIcon(appIcon());
     setCentralWidget(m_client);
     buildControls(m_client, mainLayout());
+    describeControls(m_client);
     buildMenus();
     fillLists();
     connectControls();

@@ -1,0 +1,207 @@
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QSet>
+#include <QTest>
+
+#include "main_window_driver.h"
+
+namespace {
+
+QString accessibleText(QObject* object, QAccessible::Text kind) {
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(object);
+    return interface ? interface->text(kind) : QString();
+}
+
+// What a screen reader can tell apart: every input, button, list and label of the client area.
+QList<QWidget*> readableControls(const MainWindowDriver& driver) {
+    QList<QWidget*> controls;
+    for (QWidget* widget : driver.window->centralWidget()->findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
+            qobject_cast<QListWidget*>(widget) || qobject_cast<QLabel*>(widget)) {
+            controls << widget;
+        }
+    }
+    return controls;
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void namesAndDescriptions_data();
+    void namesAndDescriptions();
+    void everyControlIsNamedAndDistinct();
+    void namesFollowTheShownText();
+    void inputsAreLabelledByTheirLabels();
+    void resultsCanBeSelectedAndCopied();
+    void menusOpenByAccessKeys();
+};
+
+void AccessibilityTest::namesAndDescriptions_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("descriptionMentions");
+
+    QTest::newRow("hours box is named by its label") << "Text1"
+                                                     << "Input Hours:"
+                                                     << "Hours";
+    QTest::newRow("current exp box is named by its label") << "Text3"
+                                                           << "Input Current Exp:"
+                                                           << "Experience";
+    QTest::newRow("desired level box is named by its label") << "Text4"
+                                                             << "Input Desired level:"
+                                                             << "Level";
+    QTest::newRow("first species list is named by its header") << "List7"
+                                                               << "600,000 EXP"
+                                                               << "choosing one";
+    QTest::newRow("List9 is named by Label17, out of name order") << "List9"
+                                                                  << "1,000,000 EXP"
+                                                                  << "choosing one";
+    QTest::newRow("List11 is named by Label16, out of name order") << "List11"
+                                                                   << "1,250,000 EXP"
+                                                                   << "choosing one";
+    QTest::newRow("hatch list is named by its header") << "List13"
+                                                       << "Egg to Hatch"
+                                                       << "hatch";
+    QTest::newRow("by-hours button keeps its caption") << "calhours"
+                                                       << "Calculate"
+                                                       << "experience points";
+    QTest::newRow("cat1 says its group") << "cat1"
+                                         << "Calculate"
+                                         << "600,000 EXP group";
+    QTest::newRow("cat4 says its group") << "cat4"
+                                         << "Calculate"
+                                         << "1,059,860 EXP group";
+    QTest::newRow("cat6 says its group") << "cat6"
+                                         << "Calculate"
+                                         << "1,640,000 EXP group";
+    QTest::newRow("category option keeps its caption") << "Option5"
+                                                       << "1,000,000"
+                                                       << "1,000,000 EXP for level 100";
+    QTest::newRow("program option keeps its caption") << "Option9"
+                                                      << "Calculate hatching"
+                                                      << "";
+    QTest::newRow("experience result is its figure") << "Label1"
+                                                     << "0"
+                                                     << "Experience points gained";
+    QTest::newRow("by-hours hours result is its text") << "Label4"
+                                                       << "0 hours."
+                                                       << "Hours";
+    QTest::newRow("level result is its figure") << "Label11"
+                                                << "0"
+                                                << "Level reached";
+    QTest::newRow("by-level hours result is its text") << "Label8"
+                                                       << "in 0 hours."
+                                                       << "reach that level";
+    QTest::newRow("egg steps result is its text") << "Label21"
+                                                  << "steps"
+                                                  << "Egg steps";
+    QTest::newRow("hatching hours result is its text") << "Label24"
+                                                       << "hours."
+                                                       << "hatch the egg";
+    QTest::newRow("version label is its text") << "themode"
+                                               << "FR/LG Mode"
+                                               << "Game version";
+    QTest::newRow("site label is its host and says it opens the page") << "Label32"
+                                                                       << "tavrin.example.org"
+                                                                       << "home page";
+    QTest::newRow("the logo has a name") << "Image1"
+                                         << "Tavrin logo"
+                                         << "";
+}
+
+void AccessibilityTest::namesAndDescriptions() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, descriptionMentions);
+    MainWindowDriver driver;
+    QObject* widget = driver.find(control);
+    QCOMPARE(accessibleText(widget, QAccessible::Name), name);
+    QVERIFY2(accessibleText(widget, QAccessible::Description).contains(descriptionMentions),
+             qPrintable(accessibleText(widget, QAccessible::Description)));
+}
+
+void AccessibilityTest::everyControlIsNamedAndDistinct() {
+    MainWindowDriver driver;
+    QSet<QString> heard;
+    for (QWidget* control : readableControls(driver)) {
+        const QString name = accessibleText(control, QAccessible::Name);
+        const QString said = name + QLatin1Char('|') + accessibleText(control, QAccessible::Description);
+        QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
+        QVERIFY2(!heard.contains(said), qPrintable(control->objectName() + " sounds like another: " + said));
+        heard << said;
+    }
+}
+
+void AccessibilityTest::namesFollowTheShownText() {
+    MainWindowDriver driver;
+    driver.retype("Text1", "2");
+    driver.click("calhours");
+    driver.click("Option9");
+    driver.chooseEntry("List13", "Abra");
+    driver.chooseMenuEntry("menuRuby");
+    driver.chooseEntry("List13", "Abra");
+    for (const char* name : {"Label1", "Label4", "Label20", "Label21", "Label24", "themode"}) {
+        auto* label = driver.find<QLabel>(name);
+        QCOMPARE(accessibleText(label, QAccessible::Name), label->text());
+    }
+    QCOMPARE(driver.caption("Label1"), "8160");
+    QCOMPARE(driver.caption("Label24"), "0.32 hours.");
+}
+
+void AccessibilityTest::inputsAreLabelledByTheirLabels() {
+    MainWindowDriver driver;
+    const QList<std::pair<QString, QString>> pairs = {{"Label5", "Text1"}, {"Label6", "Text3"}, {"Label7", "Text4"}};
+    for (const auto& [label, box] : pairs) {
+        QCOMPARE(driver.find<QLabel>(label)->buddy(), driver.find(box));
+        QAccessibleInterface* boxInterface = QAccessible::queryAccessibleInterface(driver.find(box));
+        const auto labels = boxInterface->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.front().first->object(), driver.find(label));
+    }
+}
+
+void AccessibilityTest::resultsCanBeSelectedAndCopied() {
+    MainWindowDriver driver;
+    driver.retype("Text1", "2");
+    driver.click("calhours");
+    auto* result = driver.find<QLabel>("Label1");
+    const int middle = result->height() / 2;
+    QTest::mousePress(result, Qt::LeftButton, {}, QPoint(1, middle));
+    QTest::mouseMove(result, QPoint(result->width() - 2, middle));
+    QTest::mouseRelease(result, Qt::LeftButton, {}, QPoint(result->width() - 2, middle));
+    QCOMPARE(result->selectedText(), "8160");
+    QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), "8160");
+
+    // Selecting is all a click does: no calculation, no message, and Tab never stops on a result.
+    QCOMPARE(driver.caption("Label4"), "2 hours.");
+    QVERIFY(driver.messages.isEmpty());
+    for (const char* name : {"Label1", "Label4", "Label8", "Label11", "Label20", "Label21", "Label24"}) {
+        QVERIFY2(driver.find<QLabel>(name)->textInteractionFlags() & Qt::TextSelectableByMouse, name);
+        QVERIFY2(!(driver.find(name)->focusPolicy() & Qt::TabFocus), name);
+    }
+}
+
+void AccessibilityTest::menusOpenByAccessKeys() {
+    MainWindowDriver driver;
+    QTest::keyClick(driver.window.get(), Qt::Key_F, Qt::AltModifier);
+    auto* file = driver.find<QMenu>("menuFile");
+    QTRY_VERIFY(file->isVisible());
+    QTest::keyClick(file, Qt::Key_R);
+    QTRY_VERIFY(!file->isVisible());
+    QCOMPARE(driver.caption("themode"), "R/S Mode");
+
+    QTest::keyClick(driver.window.get(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(file->isVisible());
+    QTest::keyClick(file, Qt::Key_X);
+    QTRY_VERIFY(!driver.window->isVisible());
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
