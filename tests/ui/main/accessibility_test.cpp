@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "main_window_driver.h"
+#include "ui/help/help_windows.h"
 
 namespace {
 
@@ -190,17 +191,29 @@ void AccessibilityTest::resultsCanBeSelectedAndCopied() {
 
 void AccessibilityTest::menusOpenByAccessKeys() {
     MainWindowDriver driver;
-    QTest::keyClick(driver.window.get(), Qt::Key_F, Qt::AltModifier);
-    auto* file = driver.find<QMenu>("menuFile");
-    QTRY_VERIFY(file->isVisible());
-    QTest::keyClick(file, Qt::Key_R);
-    QTRY_VERIFY(!file->isVisible());
-    QCOMPARE(driver.caption("themode"), "R/S Mode");
+    // Alt and a menu's access key open it; an entry's access key then chooses that entry.
+    const auto choose = [&driver](Qt::Key menuKey, const char* menuName, Qt::Key entryKey) {
+        QTest::keyClick(driver.window.get(), menuKey, Qt::AltModifier);
+        auto* menu = driver.find<QMenu>(menuName);
+        QTRY_VERIFY(menu->isVisible());
+        QTest::keyClick(menu, entryKey);
+        QTRY_VERIFY(!menu->isVisible());
+    };
 
-    QTest::keyClick(driver.window.get(), Qt::Key_F, Qt::AltModifier);
-    QTRY_VERIFY(file->isVisible());
-    QTest::keyClick(file, Qt::Key_X);
-    QTRY_VERIFY(!driver.window->isVisible());
+    choose(Qt::Key_F, "menuFile", Qt::Key_R);
+    QCOMPARE(driver.caption("themode"), "R/S Mode");
+    choose(Qt::Key_F, "menuFile", Qt::Key_L);
+    QCOMPARE(driver.caption("themode"), "FR/LG Mode");
+
+    choose(Qt::Key_H, "menuHelp", Qt::Key_I);
+    QVERIFY(tavrin::ui::instructionsWindow());
+    tavrin::ui::instructionsWindow()->close();
+    choose(Qt::Key_H, "menuHelp", Qt::Key_A);
+    QVERIFY(tavrin::ui::aboutWindow());
+    tavrin::ui::aboutWindow()->close();
+
+    choose(Qt::Key_F, "menuFile", Qt::Key_X);
+    QVERIFY(!driver.window->isVisible());
 }
 
 QTEST_MAIN(AccessibilityTest)
