@@ -1,9 +1,54 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in Release (preset bench, build/bench) and runs them: the core beside the C library,
-# printing each ratio and time per call against its goal.
+# Builds the benchmarks in Release (preset bench, build/bench) and runs them: the core beside the C library; the
+# start-up of the main window beside an empty window of the same size, as whole processes; each user action.
+# Prints every figure against its goal and fails when one is missed.
 source "$(dirname "$0")/setup.sh"
 cd "$TAVRIN_ROOT"
 
 install_missing_packages
 build_preset bench
-build/bench/bench/tavrin_core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+bench=build/bench/bench
+export QT_QPA_PLATFORM=offscreen
+missed=0
+
+echo "== Core"
+"$bench/tavrin_core_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || missed=1
+
+# start_up [--empty]: one run of the harness; prints its wall time in microseconds and its peak memory in kB.
+start_up() {
+  local start end rss
+  start=$(date +%s%N)
+  rss=$("$bench/tavrin_startup_bench" "$@" 2>/dev/null | sed -n 's/^peak_rss_kb //p')
+  end=$(date +%s%N)
+  echo "$(((end - start) / 1000)) $rss"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# row NAME UNIT SCALE MAIN EMPTY GOAL: one line of the start-up table; false when the ratio is above GOAL.
+row() {
+  awk -v name="$1" -v unit="$2" -v scale="$3" -v main="$4" -v empty="$5" -v goal="$6" 'BEGIN {
+    ratio = main / empty
+    printf "%-22s %9.1f %s %9.1f %s %7.2fx %7.2fx  %s\n", name, main / scale, unit, empty / scale, unit, ratio, goal,
+           ratio <= goal ? "yes" : "NO"
+    exit ratio <= goal ? 0 : 1 }'
+}
+
+echo "== Start-up, 9 runs of each, alternating"
+runs=$(mktemp -d)
+start_up >/dev/null && start_up --empty >/dev/null  # warm the file cache
+for _ in 1 2 3 4 5 6 7 8 9; do
+  start_up >>"$runs/main"
+  start_up --empty >>"$runs/empty"
+done
+printf '%-22s %12s %12s %8s %8s  %s\n' "" "main window" "empty window" ratio goal met
+row "time (median)" ms 1000 "$(cut -d' ' -f1 "$runs/main" | median)" "$(cut -d' ' -f1 "$runs/empty" | median)" 1.25 ||
+  missed=1
+row "peak memory (median)" MB 1024 "$(cut -d' ' -f2 "$runs/main" | median)" "$(cut -d' ' -f2 "$runs/empty" | median)" \
+  1.2 || missed=1
+rm -r "$runs"
+
+echo "== User actions, each under 1 ms"
+"$bench/tavrin_user_action_bench" 2>&1 | grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR || missed=1
+
+exit $missed

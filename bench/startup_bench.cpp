@@ -1,0 +1,63 @@
+// Start-up harness: builds the main window (or, with --empty, a bare QMainWindow of the same size with two menus),
+// shows it and quits at its first paint, then prints its peak resident memory. scripts/bench.sh times whole runs.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMetaObject>
+#include <QStringList>
+#include <cstdio>
+#include <memory>
+
+#include "ui/main/main_window.h"
+
+namespace {
+
+// The main window's client area in logical pixels, below its menu bar.
+constexpr int kClientWidth = 578;
+constexpr int kClientHeight = 282;
+
+class QuitAtFirstPaint : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !m_painted) {
+            m_painted = true;
+            // Queued, so the paint that has begun finishes first.
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    bool m_painted = false;
+};
+
+std::unique_ptr<QMainWindow> emptyWindow() {
+    auto window = std::make_unique<QMainWindow>();
+    window->menuBar()->addMenu("&File");
+    window->menuBar()->addMenu("&Help");
+    window->setCentralWidget(new QWidget);
+    window->centralWidget()->setFixedSize(kClientWidth, kClientHeight);
+    return window;
+}
+
+long peakResidentKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const bool empty = app.arguments().contains("--empty");
+    std::unique_ptr<QMainWindow> window = empty ? emptyWindow() : std::make_unique<tavrin::ui::MainWindow>();
+    QuitAtFirstPaint quitAtFirstPaint;
+    window->installEventFilter(&quitAtFirstPaint);
+    window->show();
+    const int status = QApplication::exec();
+    std::printf("peak_rss_kb %ld\n", peakResidentKilobytes());
+    return status;
+}

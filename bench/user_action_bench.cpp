@@ -1,0 +1,118 @@
+// Each user action of the main window, timed with QBENCHMARK and held to under 1 ms on average. The time is the
+// handling of the action's events; the repaint they ask for comes later from the event loop and is not counted.
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "ui/main/main_window.h"
+#include "ui/shared/message_box.h"
+
+class UserActionBench : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void calculationClick();
+    void optionSwitch();
+    void keystrokeInText4();
+    void speciesChoice();
+
+  private:
+    template <class Widget = QWidget>
+    Widget* find(const char* name) const;
+    void click(QWidget* widget) const;
+    void timeAction(const std::function<void()>& action) const;
+
+    std::unique_ptr<tavrin::ui::MainWindow> m_window;
+    tavrin::ui::MessageSink m_previousSink;
+};
+
+template <class Widget>
+Widget* UserActionBench::find(const char* name) const {
+    auto* found = m_window->findChild<Widget*>(name);
+    if (!found) {
+        qFatal("no control %s", name);
+    }
+    return found;
+}
+
+void UserActionBench::click(QWidget* widget) const {
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void UserActionBench::timeAction(const std::function<void()>& action) const {
+    QBENCHMARK {
+        action();
+    }
+    constexpr int kRuns = 200;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < kRuns; ++i) {
+        action();
+    }
+    const double milliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6 / kRuns;
+    QVERIFY2(milliseconds < 1.0, qPrintable(QString("%1 ms per action").arg(milliseconds)));
+}
+
+void UserActionBench::init() {
+    m_window = std::make_unique<tavrin::ui::MainWindow>(tavrin::NumberFormat{});
+    m_previousSink = tavrin::ui::setMessageSink([](QWidget*, const QString&) {});
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void UserActionBench::cleanup() {
+    m_window.reset();
+    tavrin::ui::setMessageSink(m_previousSink);
+}
+
+void UserActionBench::calculationClick() {
+    find<QLineEdit>("Text1")->setText("0.1");
+    auto* calculate = find("calhours");
+    timeAction([&] { click(calculate); });
+    QCOMPARE(find<QLabel>("Label1")->text(), "408");
+}
+
+void UserActionBench::optionSwitch() {
+    const std::array<QWidget*, 3> options = {find("Option2"), find("Option9"), find("Option1")};
+    std::size_t next = 0;
+    timeAction([&] {
+        click(options[next]);
+        next = (next + 1) % options.size();
+    });
+}
+
+void UserActionBench::keystrokeInText4() {
+    click(find("Option2"));
+    auto* level = find<QLineEdit>("Text4");
+    level->setFocus();
+    level->end(false);
+    bool typed = false;
+    timeAction([&] {
+        QTest::keyClick(level, typed ? Qt::Key_Backspace : Qt::Key_5);
+        typed = !typed;
+    });
+}
+
+void UserActionBench::speciesChoice() {
+    click(find("Option9"));
+    auto* species = find<QListWidget>("List13");
+    const std::array<QPoint, 2> rows = {species->visualItemRect(species->item(0)).center(),
+                                        species->visualItemRect(species->item(1)).center()};
+    std::size_t next = 0;
+    timeAction([&] {
+        QTest::mouseClick(species->viewport(), Qt::LeftButton, {}, rows[next]);
+        next = 1 - next;
+    });
+    QVERIFY(find<QLabel>("Label20")->text().endsWith(" takes"));
+}
+
+QTEST_MAIN(UserActionBench)
+#include "user_action_bench.moc"
