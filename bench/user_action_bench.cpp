@@ -20,6 +20,7 @@ class UserActionBench : public QObject {
     void init();
     void cleanup();
     void calculationClick();
+    void optionSwitch_data();
     void optionSwitch();
     void keystrokeInText4();
     void speciesChoice();
@@ -80,12 +81,27 @@ void UserActionBench::calculationClick() {
     QCOMPARE(find<QLabel>("Label1")->text(), "408");
 }
 
+void UserActionBench::optionSwitch_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("by hours and by level") << "Option1"
+                                           << "Option2";
+    QTest::newRow("by level and hatching") << "Option2"
+                                           << "Option9";
+    QTest::newRow("hatching and by hours") << "Option9"
+                                           << "Option1";
+}
+
+// Back and forth between two options, each click one switch.
 void UserActionBench::optionSwitch() {
-    const std::array<QWidget*, 3> options = {find("Option2"), find("Option9"), find("Option1")};
-    std::size_t next = 0;
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    const std::array<QWidget*, 2> options = {find(qPrintable(first)), find(qPrintable(second))};
+    click(options[0]);
+    std::size_t next = 1;
     timeAction([&] {
         click(options[next]);
-        next = (next + 1) % options.size();
+        next = 1 - next;
     });
 }
 
