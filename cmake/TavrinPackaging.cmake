@@ -1,8 +1,8 @@
 # The Debian package: `cpack -G DEB` in the build folder writes tavrin_<version>_<arch>.deb.
 # The libraries come from dpkg-shlibdeps; what the program loads or relies on at run time is named here.
 string(REGEX REPLACE "^[^:]*://([^/:?#@]+@)?([^/:?#]+).*" "\\2" tavrin_host "${TAVRIN_HOME_PAGE_URL}")
-set(TAVRIN_PACKAGE_MAINTAINER "The Tavrin developers <developers@${tavrin_host}>" CACHE STRING
-    "The Debian package's Maintainer field: name <address>")
+tavrin_derived_setting(TAVRIN_PACKAGE_MAINTAINER "The Tavrin developers <developers@${tavrin_host}>"
+                       "The Debian package's Maintainer field: name <address>")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tavrin)

@@ -5,9 +5,11 @@
 #include <QMenu>
 #include <QSet>
 #include <QTest>
+#include <QUrl>
 
 #include "main_window_driver.h"
 #include "ui/help/help_windows.h"
+#include "ui/shared/site_settings.h"
 
 namespace {
 
@@ -108,9 +110,8 @@ void AccessibilityTest::namesAndDescriptions_data() {
     QTest::newRow("version label is its text") << "themode"
                                                << "FR/LG Mode"
                                                << "Game version";
-    QTest::newRow("site label is its host and says it opens the page") << "Label32"
-                                                                       << "tavrin.example.org"
-                                                                       << "home page";
+    QTest::newRow("site label is its host and says it opens the page")
+        << "Label32" << QUrl(QString::fromUtf8(tavrin::ui::homePageUrl)).host() << "home page";
     QTest::newRow("the logo has a name") << "Image1"
                                          << "Tavrin logo"
                                          << "";
