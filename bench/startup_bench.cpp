@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "ui/main/main_window.h"
+#include "ui/shared/desktop_identity.h"
 
 namespace {
 
@@ -33,6 +34,12 @@ class QuitAtFirstPaint : public QObject {
     bool m_painted = false;
 };
 
+// As the program starts.
+std::unique_ptr<QMainWindow> mainWindow() {
+    tavrin::ui::applyDesktopIdentity();
+    return std::make_unique<tavrin::ui::MainWindow>();
+}
+
 std::unique_ptr<QMainWindow> emptyWindow() {
     auto window = std::make_unique<QMainWindow>();
     window->menuBar()->addMenu("&File");
@@ -53,7 +60,7 @@ long peakResidentKilobytes() {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const bool empty = app.arguments().contains("--empty");
-    std::unique_ptr<QMainWindow> window = empty ? emptyWindow() : std::make_unique<tavrin::ui::MainWindow>();
+    std::unique_ptr<QMainWindow> window = empty ? emptyWindow() : mainWindow();
     QuitAtFirstPaint quitAtFirstPaint;
     window->installEventFilter(&quitAtFirstPaint);
     window->show();
