@@ -45,7 +45,8 @@ QLabel* makeLabel(QLabel* label, ControlLook look) {
 
 QWidget* makeSiteLink() {
     auto* link = new ClickableLabel(QUrl(QString::fromUtf8(homePageUrl)).host());
-    link->setCursor(Qt::ArrowCursor);  // a plain caption, not styled as a link
+    link->setCursor(Qt::ArrowCursor);    // a plain caption, not styled as a link
+    link->setFocusPolicy(Qt::TabFocus);  // so the home page can be opened without a mouse
     return makeLabel(link, ControlLook::Link);
 }
 

@@ -48,6 +48,7 @@ class MainWindowHelpTest : public QObject {
     void linksOpenTheirPages();
     void failingBrowserIsToldOverTheMainWindow_data();
     void failingBrowserIsToldOverTheMainWindow();
+    void siteLinkOpensFromTheKeyboard();
     void helpWindowKeepsTheProgramRunning_data();
     void helpWindowKeepsTheProgramRunning();
 };
@@ -129,6 +130,18 @@ void MainWindowHelpTest::failingBrowserIsToldOverTheMainWindow() {
     QCOMPARE(opener.opened, QStringList{address});
     QCOMPARE(driver.messages, QStringList{"Tavrin could not open a web browser. The page is at " + address});
     QCOMPARE(parents, QList<QWidget*>{driver.window.get()});
+}
+
+// The site label is the last Tab stop, after the hatch list, and Return presses it.
+void MainWindowHelpTest::siteLinkOpensFromTheKeyboard() {
+    OpenerRecorder opener(true);
+    MainWindowDriver driver;
+    driver.click("Option9");
+    driver.find("List13")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), driver.find("Label32"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(opener.opened, QStringList{QString::fromLatin1(homePageUrl)});
 }
 
 void MainWindowHelpTest::helpWindowKeepsTheProgramRunning_data() {

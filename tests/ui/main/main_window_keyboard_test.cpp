@@ -45,22 +45,23 @@ void MainWindowKeyboardTest::tabOrderOfEachState_data() {
     QTest::addColumn<QString>("focusFirst");
     QTest::addColumn<QStringList>("cycle");
 
-    QTest::newRow("by hours") << QStringList{} << "Text1" << QStringList{"Text1", "calhours", "Option1"};
+    QTest::newRow("by hours") << QStringList{} << "Text1" << QStringList{"Text1", "calhours", "Option1", "Label32"};
     QTest::newRow("by hours after hatching")
-        << QStringList{"Option9", "Option1"} << "Text1" << QStringList{"Text1", "calhours", "Option1"};
+        << QStringList{"Option9", "Option1"} << "Text1" << QStringList{"Text1", "calhours", "Option1", "Label32"};
     QTest::newRow("by level, no category")
-        << QStringList{"Option2"} << "Text3"
-        << QStringList{"Text3", "Text4", "Option3", "List7", "List8", "List9", "List10", "List11", "List12", "Option2"};
+        << QStringList{"Option2"} << "Text3" << QStringList{"Text3",  "Text4",  "Option3", "List7",   "List8",  "List9",
+                                                            "List10", "List11", "List12",  "Option2", "Label32"};
     QTest::newRow("by level, category 1") << QStringList{"Option2", "Option3"} << "Text3"
-                                          << QStringList{"Text3",  "Text4",  "Option3", "List7",   "List8", "List9",
-                                                         "List10", "List11", "List12",  "Option2", "cat1"};
+                                          << QStringList{"Text3",  "Text4",  "Option3", "List7",   "List8",   "List9",
+                                                         "List10", "List11", "List12",  "Option2", "Label32", "cat1"};
     QTest::newRow("by level, category 5") << QStringList{"Option2", "Option7"} << "Text3"
                                           << QStringList{"Text3",  "Text4",  "Option7", "List7",   "List8", "List9",
-                                                         "List10", "List11", "List12",  "Option2", "cat5"};
+                                                         "List10", "List11", "List12",  "Option2", "cat5",  "Label32"};
     QTest::newRow("by level, category cleared by hours and back")
         << QStringList{"Option2", "Option7", "Option1", "Option2"} << "Text3"
-        << QStringList{"Text3", "Text4", "Option3", "List7", "List8", "List9", "List10", "List11", "List12", "Option2"};
-    QTest::newRow("hatching") << QStringList{"Option9"} << "Option9" << QStringList{"Option9", "List13"};
+        << QStringList{"Text3",  "Text4",  "Option3", "List7",   "List8",  "List9",
+                       "List10", "List11", "List12",  "Option2", "Label32"};
+    QTest::newRow("hatching") << QStringList{"Option9"} << "Option9" << QStringList{"Option9", "List13", "Label32"};
 }
 
 void MainWindowKeyboardTest::tabOrderOfEachState() {
