@@ -30,11 +30,11 @@ constexpr std::array kCategoryOptions = {"Option3", "Option4", "Option5", "Optio
 constexpr std::array kCalculateButtons = {"cat1", "cat2", "cat3", "cat4", "cat5", "cat6"};
 constexpr std::array kSpeciesLists = {"List7", "List8", "List9", "List10", "List11", "List12"};
 
-constexpr std::array kTabOrder = {
-    "Text1",    "cat1",  "Text3", "Text4", "Option3", "Option4", "Option5", "Option6", "Option7", "Option8",
-    "calhours", "List7", "List8", "List9", "List10",  "List11",  "List12",  "Option2", "Option1", "cat2",
-    "cat3",     "cat4",  "cat5",  "cat6",  "Option9", "List13",  "Label32"};  // last, so the calculators' order stays
-                                                                              // as players know it
+// The site label comes last, so that the calculators keep their order and the home page opens without a mouse.
+constexpr std::array kTabOrder = {"Text1",   "cat1",    "Text3",   "Text4",    "Option3", "Option4", "Option5",
+                                  "Option6", "Option7", "Option8", "calhours", "List7",   "List8",   "List9",
+                                  "List10",  "List11",  "List12",  "Option2",  "Option1", "cat2",    "cat3",
+                                  "cat4",    "cat5",    "cat6",    "Option9",  "List13",  "Label32"};
 
 const char* labelName(Control control) {
     switch (control) {
