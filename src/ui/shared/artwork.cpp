@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "ui/shared/bitmap_icon_engine.h"
+
 namespace tavrin::ui {
 
 QPixmap logoPixmap(qreal devicePixelRatio) {
@@ -13,11 +15,7 @@ QPixmap logoPixmap(qreal devicePixelRatio) {
 }
 
 QIcon appIcon() {
-    QIcon icon;
-    for (const int size : {32, 64, 128}) {
-        icon.addFile(QStringLiteral(":/tavrin/art/icon-%1.png").arg(size), QSize(size, size));
-    }
-    return icon;
+    return QIcon(new BitmapIconEngine(QStringLiteral(":/tavrin/art/icon-%1.png"), {32, 64, 128}));
 }
 
 }  // namespace tavrin::ui

@@ -42,6 +42,27 @@ class ArtworkTest : public QObject {
             QCOMPARE(qAlpha(pixmap.toImage().pixel(0, 0)), 0);
         }
     }
+
+    // The bitmaps are decoded on first use; what they give must be what a QIcon of the same files gives.
+    void iconDrawsAsItsFilesWould() {
+        QIcon files;
+        for (const int size : {32, 64, 128}) {
+            files.addFile(QStringLiteral(":/tavrin/art/icon-%1.png").arg(size), QSize(size, size));
+        }
+        const QIcon icon = appIcon();
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+            for (const QSize size : {QSize(16, 16), QSize(33, 33), QSize(64, 40), QSize(100, 100), QSize(256, 256)}) {
+                const QString row = QStringLiteral("mode %1, %2x%3").arg(mode).arg(size.width()).arg(size.height());
+                QCOMPARE(icon.actualSize(size, mode), files.actualSize(size, mode));
+                for (const qreal ratio : {1.0, 1.5, 2.0}) {
+                    const QPixmap expected = files.pixmap(size, ratio, mode);
+                    const QPixmap pixmap = icon.pixmap(size, ratio, mode);
+                    QVERIFY2(pixmap.toImage() == expected.toImage(), qPrintable(row));
+                    QCOMPARE(pixmap.devicePixelRatio(), expected.devicePixelRatio());
+                }
+            }
+        }
+    }
 };
 
 QTEST_MAIN(ArtworkTest)
