@@ -135,18 +135,24 @@ void MainWindow::buildHelpMenu() {
 }
 
 // In the core's order, which is already sorted: Qt's locale-aware sorting would break the pairing with the steps.
+// Each list is filled in one insertion, which the view handles once rather than once per entry.
 void MainWindow::fillLists() {
     for (int k = 1; k <= kCategoryCount; ++k) {
-        auto* list = control<ChoiceList>(kSpeciesLists[k - 1]);
+        QStringList names;
         for (std::string_view name : categorySpecies(k)) {
-            list->addItem(fromUtf8(name));
+            names.append(fromUtf8(name));
         }
+        control<ChoiceList>(kSpeciesLists[k - 1])->addItems(names);
     }
     auto* hatchList = control<ChoiceList>("List13");
     const std::span<const HatchRow> rows = hatchTable();
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        auto* item = new QListWidgetItem(fromUtf8(rows[row].name), hatchList);
-        item->setData(Qt::UserRole, static_cast<int>(row));
+    QStringList names;
+    for (const HatchRow& row : rows) {
+        names.append(fromUtf8(row.name));
+    }
+    hatchList->addItems(names);
+    for (int row = 0; row < hatchList->count(); ++row) {
+        hatchList->item(row)->setData(Qt::UserRole, row);
     }
 }
 
