@@ -1,5 +1,7 @@
 // Each user action of the main window, timed with QBENCHMARK and held to under 1 ms on average. The time is the
-// handling of the action's events; the repaint they ask for comes later from the event loop and is not counted.
+// handling of the action's events; the repaint they ask for comes later from the event loop and is not counted,
+// except what a button draws at once on its press and release: that paints everything already marked dirty, so
+// an option switch includes drawing the controls it shows where the hidden ones were, as the user sees it.
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QLabel>
