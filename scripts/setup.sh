@@ -5,7 +5,7 @@ TAVRIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 TAVRIN_PACKAGES=(
   cmake ninja-build g++ pkg-config file dpkg-dev
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fontconfig
   xvfb xauth x11-utils imagemagick
