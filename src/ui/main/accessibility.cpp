@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "ui/main/named_control.h"
+
 namespace tavrin::ui {
 namespace {
 
@@ -63,31 +65,24 @@ constexpr Description kDescriptions[] = {
 // A player copies a figure to paste it elsewhere; clicking one still runs nothing.
 constexpr const char* kResults[] = {"Label1", "Label4", "Label11", "Label8", "Label20", "Label21", "Label24"};
 
-template <class Widget = QWidget>
-Widget* control(QWidget* client, const char* name) {
-    auto* found = client->findChild<Widget*>(QString::fromUtf8(name));
-    Q_ASSERT(found);
-    return found;
-}
-
 }  // namespace
 
 void describeControls(QWidget* client) {
     for (const Labelled& row : kInputLabels) {
-        control<QLabel>(client, row.label)->setBuddy(control(client, row.control));
+        namedControl<QLabel>(client, row.label)->setBuddy(namedControl(client, row.control));
     }
     for (const Labelled& row : kListHeaders) {
-        auto* header = control<QLabel>(client, row.label);
-        QWidget* list = control(client, row.control);
+        auto* header = namedControl<QLabel>(client, row.label);
+        QWidget* list = namedControl(client, row.control);
         header->setBuddy(list);
         list->setAccessibleName(header->text());
     }
     for (const Description& row : kDescriptions) {
-        control(client, row.control)->setAccessibleDescription(QString::fromUtf8(row.text));
+        namedControl(client, row.control)->setAccessibleDescription(QString::fromUtf8(row.text));
     }
-    control(client, "Image1")->setAccessibleName(QStringLiteral("Tavrin logo"));
+    namedControl(client, "Image1")->setAccessibleName(QStringLiteral("Tavrin logo"));
     for (const char* name : kResults) {
-        control<QLabel>(client, name)->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        namedControl<QLabel>(client, name)->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "ui/main/choice_list.h"
 #include "ui/main/logo_view.h"
+#include "ui/main/named_control.h"
 #include "ui/shared/clickable_label.h"
 #include "ui/shared/look.h"
 #include "ui/shared/site_settings.h"
@@ -90,8 +91,7 @@ QWidget* makeControl(const ControlRow& row) {
 void buildControls(QWidget* client, std::span<const ControlRow> rows) {
     for (const ControlRow& row : rows) {
         QWidget* control = makeControl(row);
-        QWidget* holder = row.frame ? client->findChild<QWidget*>(QString::fromUtf8(row.frame)) : client;
-        Q_ASSERT(holder);
+        QWidget* holder = row.frame ? namedControl(client, row.frame) : client;
         control->setParent(holder);
         control->setObjectName(QString::fromUtf8(row.name));
         control->setGeometry(twipsRect(row.rect));

@@ -17,6 +17,7 @@
 #include "ui/main/client_area.h"
 #include "ui/main/control_builder.h"
 #include "ui/main/main_layout.h"
+#include "ui/main/named_control.h"
 #include "ui/shared/artwork.h"
 #include "ui/shared/clickable_label.h"
 #include "ui/shared/message_box.h"
@@ -75,9 +76,7 @@ QString fromUtf8(std::string_view text) {
 
 template <class Widget>
 Widget* MainWindow::control(const char* name) const {
-    auto* found = m_client->findChild<Widget*>(QString::fromUtf8(name));
-    Q_ASSERT(found);
-    return found;
+    return namedControl<Widget>(m_client, name);
 }
 
 MainWindow::MainWindow(NumberFormat format, QWidget* parent)

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <initializer_list>
 
+#include "ui/main/named_control.h"
+
 namespace tavrin::ui {
 namespace {
 
@@ -17,15 +19,9 @@ constexpr Names kSpeciesGroup = {"List7",   "List8",   "List9",   "List10",  "Li
                                  "Label14", "Label15", "Label16", "Label17", "Label18", "Label19"};
 constexpr Names kHatchGroup = {"List13", "Label12", "Label20", "Label21", "Label22", "Label23", "Label24"};
 
-QWidget* control(QWidget* client, const char* name) {
-    QWidget* found = client->findChild<QWidget*>(QString::fromUtf8(name));
-    Q_ASSERT(found);
-    return found;
-}
-
 void setShown(QWidget* client, Names names, bool shown) {
     for (const char* name : names) {
-        control(client, name)->setVisible(shown);
+        namedControl(client, name)->setVisible(shown);
     }
 }
 
@@ -45,7 +41,7 @@ void showCategoryButton(QWidget* client, int category) {
     setShown(client, kPrompt, false);
     int k = 1;
     for (const char* name : kCategoryButtons) {
-        control(client, name)->setVisible(k++ == category);
+        namedControl(client, name)->setVisible(k++ == category);
     }
 }
 
