@@ -33,7 +33,7 @@ const Row kLayout[] = {
 };
 
 void addLabel(QWidget* window, const Row& row) {
-    const QString caption = QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size()));
+    const QString caption = QString::fromUtf8(row.caption);
     auto* label = new QLabel(caption, window);
     label->setObjectName(QString::fromLatin1(row.name));
     label->setGeometry(twipsRect(std::get<TwipsRect>(row.place)));

@@ -61,7 +61,7 @@ const std::pair<const char*, const char*> kTopics[] = {
 };
 
 QLabel* addLabel(QWidget* window, const Row& row) {
-    const QString caption = QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size()));
+    const QString caption = QString::fromUtf8(row.caption);
     QLabel* label = row.role == Role::Topic ? new ClickableLabel(caption, window) : new QLabel(caption, window);
     label->setObjectName(QString::fromLatin1(row.name));
     label->setGeometry(twipsRect(std::get<TwipsRect>(row.place)));

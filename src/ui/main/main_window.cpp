@@ -68,10 +68,6 @@ void tabIntoCheckedOption(const QButtonGroup* group) {
     }
 }
 
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 template <class Widget>
@@ -139,7 +135,7 @@ void MainWindow::fillLists() {
     for (int k = 1; k <= kCategoryCount; ++k) {
         QStringList names;
         for (std::string_view name : categorySpecies(k)) {
-            names.append(fromUtf8(name));
+            names.append(QString::fromUtf8(name));
         }
         control<ChoiceList>(kSpeciesLists[k - 1])->addItems(names);
     }
@@ -147,7 +143,7 @@ void MainWindow::fillLists() {
     const std::span<const HatchRow> rows = hatchTable();
     QStringList names;
     for (const HatchRow& row : rows) {
-        names.append(fromUtf8(row.name));
+        names.append(QString::fromUtf8(row.name));
     }
     hatchList->addItems(names);
     for (int row = 0; row < hatchList->count(); ++row) {

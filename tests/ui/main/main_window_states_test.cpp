@@ -138,7 +138,7 @@ void MainWindowStatesTest::listsKeepTheCoresOrder() {
     for (int k = 1; k <= tavrin::kCategoryCount; ++k) {
         QStringList expected;
         for (std::string_view name : tavrin::categorySpecies(k)) {
-            expected << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+            expected << QString::fromUtf8(name);
         }
         QCOMPARE(names(driver.find<QListWidget>(QString("List%1").arg(k + 6))), expected);
     }
