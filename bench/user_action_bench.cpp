@@ -2,7 +2,6 @@
 // handling of the action's events; the repaint they ask for comes later from the event loop and is not counted,
 // except what a button draws at once on its press and release: that paints everything already marked dirty, so
 // an option switch includes drawing the controls it shows where the hidden ones were, as the user sees it.
-#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,8 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/main/main_window.h"
-#include "ui/shared/message_box.h"
+#include "main_window_driver.h"
 
 class UserActionBench : public QObject {
     Q_OBJECT
@@ -29,28 +27,16 @@ class UserActionBench : public QObject {
 
   private:
     template <class Widget = QWidget>
-    Widget* find(const char* name) const;
-    void click(QWidget* widget) const;
-    void timeAction(const std::function<void()>& action) const;
+    Widget* find(const char* name) const {
+        return m_driver->find<Widget>(QString::fromLatin1(name));
+    }
+    static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    static void timeAction(const std::function<void()>& action);
 
-    std::unique_ptr<tavrin::ui::MainWindow> m_window;
-    tavrin::ui::MessageSink m_previousSink;
+    std::unique_ptr<MainWindowDriver> m_driver;
 };
 
-template <class Widget>
-Widget* UserActionBench::find(const char* name) const {
-    auto* found = m_window->findChild<Widget*>(name);
-    if (!found) {
-        qFatal("no control %s", name);
-    }
-    return found;
-}
-
-void UserActionBench::click(QWidget* widget) const {
-    QTest::mouseClick(widget, Qt::LeftButton);
-}
-
-void UserActionBench::timeAction(const std::function<void()>& action) const {
+void UserActionBench::timeAction(const std::function<void()>& action) {
     QBENCHMARK {
         action();
     }
@@ -64,16 +50,13 @@ void UserActionBench::timeAction(const std::function<void()>& action) const {
     QVERIFY2(milliseconds < 1.0, qPrintable(QString("%1 ms per action").arg(milliseconds)));
 }
 
+// The tests' driver: a shown main window whose messages are caught, not shown.
 void UserActionBench::init() {
-    m_window = std::make_unique<tavrin::ui::MainWindow>(tavrin::NumberFormat{});
-    m_previousSink = tavrin::ui::setMessageSink([](QWidget*, const QString&) {});
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_driver = std::make_unique<MainWindowDriver>();
 }
 
 void UserActionBench::cleanup() {
-    m_window.reset();
-    tavrin::ui::setMessageSink(m_previousSink);
+    m_driver.reset();
 }
 
 void UserActionBench::calculationClick() {
