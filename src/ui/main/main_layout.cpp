@@ -58,7 +58,7 @@ constexpr ControlRow kRows[] = {
     {Label, "Label22", nullptr, "to hatch, so", {6600, 840, 1095, 255}},
     {Label, "Label23", nullptr, "it would take", {6600, 1080, 1095, 255}},
     {Label, "Label24", nullptr, "hours.", {6600, 1320, 1095, 255}},
-    {Label, "Label2", nullptr, "You would gain", {5865, 2040, 1125, 255}},  // widened as Label13, from 5880, 1095
+    {Label, "Label2", nullptr, "You would gain", {5850, 2040, 1155, 255}},  // widened as Label13, from 5880, 1095
     {Label, "Label1", nullptr, "0", {5880, 2280, 1095, 255}},
     {Label, "Label3", nullptr, "exp points in", {5880, 2520, 1095, 255}},
     {Label, "Label4", nullptr, "0 hours.", {5880, 2760, 1095, 255}},

@@ -1,6 +1,7 @@
 #include "ui/shared/look.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPalette>
 #include <QWidget>
 
@@ -36,17 +37,40 @@ void keepToolkitLook(QWidget* control) {
     control->setPalette(palette);
 }
 
-QFont defaultControlFont() {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.0);
+namespace {
+
+// Every text here is Latin script, which needs no OpenType shaping: laying it out without (and so without kerning)
+// is several times cheaper, and a script that does need it, pasted into a text box say, still gets it.
+QFont sansSerif(const QString& family, double points) {
+    QFont font(family);
+    font.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
+    font.setPointSizeF(points);
     return font;
 }
 
+// Arial, or its metric-compatible stand-in named outright: left to the font matcher, a missing Arial costs a
+// search through every installed font before it settles on the same stand-in.
+const QString& arialFamily() {
+    static const QString family = [] {
+        for (const QString& candidate :
+             {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")}) {
+            if (QFontDatabase::hasFamily(candidate)) {
+                return candidate;
+            }
+        }
+        return QStringLiteral("Arial");
+    }();
+    return family;
+}
+
+}  // namespace
+
+QFont defaultControlFont() {
+    return sansSerif(QStringLiteral("Liberation Sans"), 8.0);
+}
+
 QFont arialFont(double points, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
+    QFont font = sansSerif(arialFamily(), points);
     font.setBold(bold);
     return font;
 }

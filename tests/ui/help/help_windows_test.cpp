@@ -1,5 +1,6 @@
 // The Instructions and About windows as the user meets them: opened, switched between topics, raised, closed.
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -133,7 +134,7 @@ void HelpWindowsTest::labelsLookAsLaidOut() {
     const QWidget* window = instructions ? instructionsWindow() : aboutWindow();
     const auto* shown = window->findChild<QLabel*>(label);
     QVERIFY(shown != nullptr);
-    QCOMPARE(shown->font().family(), family);
+    QCOMPARE(QFontInfo(shown->font()).family(), QFontInfo(QFont(family)).family());  // Arial or its stand-in
     QCOMPARE(shown->font().pointSizeF(), points);
     QCOMPARE(shown->font().bold(), bold);
     QCOMPARE(shown->autoFillBackground(), opaque);

@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QAction>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -305,7 +306,8 @@ void MainWindowStatesTest::fontsOfTheControls() {
     QFETCH(bool, bold);
     MainWindowDriver driver;
     const QFont font = driver.find(control)->font();
-    QCOMPARE(font.family(), family);
+    // Drawn in the face that family names here: Arial, or the stand-in the font matcher gives for it.
+    QCOMPARE(QFontInfo(font).family(), QFontInfo(QFont(family)).family());
     QCOMPARE(font.pointSizeF(), points);
     QCOMPARE(font.bold(), bold);
 }
