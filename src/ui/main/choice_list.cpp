@@ -7,6 +7,8 @@ namespace tavrin::ui {
 
 ChoiceList::ChoiceList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // One line of one font each: measuring the first entry spares measuring every entry on each layout and paint.
+    setUniformItemSizes(true);
 }
 
 int ChoiceList::selectedRow() const {

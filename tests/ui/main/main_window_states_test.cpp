@@ -68,6 +68,7 @@ class MainWindowStatesTest : public QObject {
     void visibleSetOfEachState_data();
     void visibleSetOfEachState();
     void listsKeepTheCoresOrder();
+    void everyListEntryFitsItsList();
     void versionMenuRunsItsSixSteps_data();
     void versionMenuRunsItsSixSteps();
     void versionSwitchKeepsResultsAndSelection();
@@ -149,6 +150,15 @@ void MainWindowStatesTest::listsKeepTheCoresOrder() {
         const std::string_view name = tavrin::hatchTable()[static_cast<std::size_t>(row)].name;
         QCOMPARE(hatchList->item(row)->text().toStdString(), std::string(name));
         QCOMPARE(hatchList->item(row)->data(Qt::UserRole).toInt(), row);
+    }
+}
+
+// The lists measure their first entry for all of them, which holds while no entry is wider than its list.
+void MainWindowStatesTest::everyListEntryFitsItsList() {
+    MainWindowDriver driver;
+    for (int k = 7; k <= 13; ++k) {
+        const auto* list = driver.find<QListWidget>(QString("List%1").arg(k));
+        QVERIFY2(list->sizeHintForColumn(0) <= list->viewport()->width(), qPrintable(list->objectName()));
     }
 }
 
