@@ -82,6 +82,7 @@ MainWindow::MainWindow(NumberFormat format, QWidget* parent)
     setWindowIcon(appIcon());
     setCentralWidget(m_client);
     buildControls(m_client, mainLayout());
+    m_panels.emplace(m_client);
     describeControls(m_client);
     buildMenus();
     fillLists();
@@ -228,11 +229,11 @@ void MainWindow::selectProgramOption(ProgramOption option) {
     if (option != ProgramOption::ByLevel) {
         clearCategory();
     }
-    showProgramPanel(m_client, option);
+    m_panels->show(option);
 }
 
 void MainWindow::selectCategory(int category) {
-    showCategoryButton(m_client, category);
+    m_panels->showCategoryButton(category);
 }
 
 // An exclusive group keeps its checked button; unchecking runs nothing, as only becoming checked does.

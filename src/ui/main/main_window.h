@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QMainWindow>
+#include <optional>
 #include <string>
 
 #include "tavrin/core.h"
@@ -51,6 +52,7 @@ class MainWindow : public QMainWindow {
     RequiredExp m_requiredExp = initExperienceTables();  // the value boxes levelvalue to levelvalue6
     std::string m_minutes = "0";                         // Text2
     QWidget* m_client = nullptr;
+    std::optional<ProgramPanels> m_panels;  // once the controls exist
     QButtonGroup* m_programOptions = nullptr;
     QButtonGroup* m_categories = nullptr;
     QAction* m_fireRed = nullptr;

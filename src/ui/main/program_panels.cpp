@@ -1,5 +1,7 @@
 #include "ui/main/program_panels.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 #include <initializer_list>
 
@@ -19,30 +21,54 @@ constexpr Names kSpeciesGroup = {"List7",   "List8",   "List9",   "List10",  "Li
                                  "Label14", "Label15", "Label16", "Label17", "Label18", "Label19"};
 constexpr Names kHatchGroup = {"List13", "Label12", "Label20", "Label21", "Label22", "Label23", "Label24"};
 
-void setShown(QWidget* client, Names names, bool shown) {
+QList<QWidget*> controls(const QWidget* client, Names names) {
+    QList<QWidget*> found;
     for (const char* name : names) {
-        namedControl(client, name)->setVisible(shown);
+        found.append(namedControl(client, name));
     }
+    return found;
+}
+
+void setShown(const QList<QWidget*>& group, bool shown) {
+    for (QWidget* control : group) {
+        control->setVisible(shown);
+    }
+}
+
+// A hidden control's place is repainted at the next paint, a shown control only once the event loop delivers the
+// update its showing posted. Delivered now, both go into one pass: otherwise a control shown where another was
+// hidden is drawn twice, at the button's own immediate repaint and again from the event loop.
+void repaintInOnePass() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 }  // namespace
 
-void showProgramPanel(QWidget* client, ProgramOption option) {
+ProgramPanels::ProgramPanels(const QWidget* client)
+    : m_hours(controls(client, kHoursGroup)),
+      m_level(controls(client, kLevelGroup)),
+      m_prompt(controls(client, kPrompt)),
+      m_categoryButtons(controls(client, kCategoryButtons)),
+      m_species(controls(client, kSpeciesGroup)),
+      m_hatching(controls(client, kHatchGroup)) {}
+
+void ProgramPanels::show(ProgramOption option) const {
     const bool byLevel = option == ProgramOption::ByLevel;
-    setShown(client, kHoursGroup, option == ProgramOption::ByHours);
-    setShown(client, kLevelGroup, byLevel);
-    setShown(client, kPrompt, byLevel);
-    setShown(client, kCategoryButtons, false);
-    setShown(client, kSpeciesGroup, byLevel);
-    setShown(client, kHatchGroup, option == ProgramOption::Hatching);
+    setShown(m_hours, option == ProgramOption::ByHours);
+    setShown(m_level, byLevel);
+    setShown(m_prompt, byLevel);
+    setShown(m_categoryButtons, false);
+    setShown(m_species, byLevel);
+    setShown(m_hatching, option == ProgramOption::Hatching);
+    repaintInOnePass();
 }
 
-void showCategoryButton(QWidget* client, int category) {
-    setShown(client, kPrompt, false);
-    int k = 1;
-    for (const char* name : kCategoryButtons) {
-        namedControl(client, name)->setVisible(k++ == category);
+void ProgramPanels::showCategoryButton(int category) const {
+    setShown(m_prompt, false);
+    for (int k = 1; QWidget * button : m_categoryButtons) {
+        button->setVisible(k++ == category);
     }
+    repaintInOnePass();
 }
 
 }  // namespace tavrin::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 class QWidget;
 
 namespace tavrin::ui {
@@ -7,11 +9,26 @@ namespace tavrin::ui {
 /** The calculator shown in the main window, chosen by the options of Frame2. */
 enum class ProgramOption { ByHours, ByLevel, Hatching };
 
-/** Shows the controls of `option` in `client` and hides the others, the Calculate buttons of the categories included.
- */
-void showProgramPanel(QWidget* client, ProgramOption option);
+/** Which of the main window's controls each calculator shows, looked up once under the client area. */
+class ProgramPanels {
+  public:
+    explicit ProgramPanels(const QWidget* client);
 
-/** In the Calculate spot, shows category `category`'s button (1..6) in place of the prompt and the other buttons. */
-void showCategoryButton(QWidget* client, int category);
+    /** Shows the controls of `option` and hides the others, the Calculate buttons of the categories included. */
+    void show(ProgramOption option) const;
+
+    /** In the Calculate spot, shows category `category`'s button (1..6) in place of the prompt and the others. */
+    void showCategoryButton(int category) const;
+
+  private:
+    using Group = QList<QWidget*>;
+
+    Group m_hours;
+    Group m_level;
+    Group m_prompt;
+    Group m_categoryButtons;
+    Group m_species;
+    Group m_hatching;
+};
 
 }  // namespace tavrin::ui

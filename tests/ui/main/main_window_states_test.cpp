@@ -1,15 +1,19 @@
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QUrl>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "main_window_driver.h"
 #include "ui/shared/site_settings.h"
@@ -49,6 +53,25 @@ void perform(const MainWindowDriver& driver, const QStringList& steps) {
     }
 }
 
+// Counts the paint events of one widget.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Where a list's entries are drawn.
+QWidget* paintedPart(QWidget* control) {
+    auto* list = qobject_cast<QListWidget*>(control);
+    return list ? list->viewport() : control;
+}
+
 QString checkedCategory(const MainWindowDriver& driver) {
     QString checked;
     for (const QString& name : kCategoryOptions) {
@@ -69,6 +92,9 @@ class MainWindowStatesTest : public QObject {
     void visibleSetOfEachState();
     void listsKeepTheCoresOrder();
     void everyListEntryFitsItsList();
+    void screenShowsEachStateAsAFreshPaintWould();
+    void aSwitchDrawsEachShownControlOnce_data();
+    void aSwitchDrawsEachShownControlOnce();
     void versionMenuRunsItsSixSteps_data();
     void versionMenuRunsItsSixSteps();
     void versionSwitchKeepsResultsAndSelection();
@@ -159,6 +185,62 @@ void MainWindowStatesTest::everyListEntryFitsItsList() {
     for (int k = 7; k <= 13; ++k) {
         const auto* list = driver.find<QListWidget>(QString("List%1").arg(k));
         QVERIFY2(list->sizeHintForColumn(0) <= list->viewport()->width(), qPrintable(list->objectName()));
+    }
+}
+
+// Once a step's events are delivered, the screen holds what a fresh paint of the window draws: no control shown
+// in place of a hidden one is left out or left stale.
+void MainWindowStatesTest::screenShowsEachStateAsAFreshPaintWould() {
+    MainWindowDriver driver;
+    const QStringList walk = {"Option2", "Option5", "List10/Abra", "Option9", "List13/Abra", "Option2",
+                              "Option1", "Option9", "Option1",     "Option2", "Option8",     "Option9"};
+    for (const QString& step : walk) {
+        perform(driver, {step});
+        QCoreApplication::sendPostedEvents();
+        const QImage shown = driver.window->screen()->grabWindow(driver.window->winId()).toImage();
+        const QImage fresh = driver.window->grab().toImage();
+        QVERIFY2(shown.convertToFormat(QImage::Format_RGB32) == fresh.convertToFormat(QImage::Format_RGB32),
+                 qPrintable(step));
+    }
+}
+
+void MainWindowStatesTest::aSwitchDrawsEachShownControlOnce_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList levelPanel = {"List7", "List12", "Label14", "Frame1", "Option3", "Text3", "Label13"};
+    QTest::newRow("hatching to by level, in the hatch list's place") << "Option9"
+                                                                     << "Option2" << levelPanel;
+    QTest::newRow("by hours to by level") << "Option1"
+                                          << "Option2" << levelPanel;
+    QTest::newRow("by level to hatching, in the species lists' place")
+        << "Option2"
+        << "Option9" << QStringList{"List13", "Label12", "Label24"};
+    QTest::newRow("hatching to by hours") << "Option9"
+                                          << "Option1" << QStringList{"Text1", "Label1", "calhours"};
+    QTest::newRow("a category's button in the prompt's place") << "Option2"
+                                                               << "Option4" << QStringList{"cat2"};
+}
+
+// Drawing a control twice, at the option button's own repaint and again from the event loop, would double the
+// cost of a switch.
+void MainWindowStatesTest::aSwitchDrawsEachShownControlOnce() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QStringList, shown);
+    MainWindowDriver driver;
+    driver.click(from);
+    QCoreApplication::sendPostedEvents();
+    std::vector<std::unique_ptr<PaintCounter>> counters;
+    for (const QString& name : shown) {
+        counters.push_back(std::make_unique<PaintCounter>(paintedPart(driver.find(name))));
+    }
+    driver.click(to);
+    QCoreApplication::sendPostedEvents();
+    for (int i = 0; const QString& name : shown) {
+        const int paints = counters[static_cast<std::size_t>(i++)]->paints;
+        QVERIFY2(driver.find(name)->isVisible() && paints == 1,
+                 qPrintable(QString("%1 drawn %2 times").arg(name).arg(paints)));
     }
 }
 
