@@ -1,7 +1,6 @@
-// Each user action of the main window, timed with QBENCHMARK and held to under 1 ms on average. The time is the
-// handling of the action's events; the repaint they ask for comes later from the event loop and is not counted,
-// except what a button draws at once on its press and release: that paints everything already marked dirty, so
-// an option switch includes drawing the controls it shows where the hidden ones were, as the user sees it.
+// Each user action of the main window, timed with QBENCHMARK and held to under 1 ms on average. The time is what
+// the user waits for: the handling of the action's events and then the events it leaves for the event loop, the
+// repaint of everything it changed among them, until the window shows the outcome.
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,14 +36,19 @@ class UserActionBench : public QObject {
 };
 
 void UserActionBench::timeAction(const std::function<void()>& action) {
-    QBENCHMARK {
+    const auto actionAndRepaint = [&action] {
         action();
+        QCoreApplication::sendPostedEvents();
+    };
+    QCoreApplication::sendPostedEvents();  // what the set-up left pending is not the action's
+    QBENCHMARK {
+        actionAndRepaint();
     }
     constexpr int kRuns = 200;
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < kRuns; ++i) {
-        action();
+        actionAndRepaint();
     }
     const double milliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6 / kRuns;
     QVERIFY2(milliseconds < 1.0, qPrintable(QString("%1 ms per action").arg(milliseconds)));
