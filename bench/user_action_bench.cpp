@@ -1,6 +1,8 @@
-// Each user action of the main window, timed with QBENCHMARK and held to under 1 ms on average. The time is what
-// the user waits for: the handling of the action's events and then the events it leaves for the event loop, the
-// repaint of everything it changed among them, until the window shows the outcome.
+// Each user action of the main window, timed and held to under 1 ms on average. The time is what the user waits
+// for: the handling of the action's events and then the events it leaves for the event loop, the repaint of
+// everything it changed among them, until the window shows the outcome. Whatever sets an action up again, such as
+// switching back before the next switch, runs outside the time; as QBENCHMARK times its whole block, the runs are
+// timed here and the mean reported with QTest::setBenchmarkResult.
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,27 +32,30 @@ class UserActionBench : public QObject {
         return m_driver->find<Widget>(QString::fromLatin1(name));
     }
     static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-    static void timeAction(const std::function<void()>& action);
+    static void timeAction(const std::function<void()>& action, const std::function<void()>& setUp = {});
 
     std::unique_ptr<MainWindowDriver> m_driver;
 };
 
-void UserActionBench::timeAction(const std::function<void()>& action) {
-    const auto actionAndRepaint = [&action] {
+void UserActionBench::timeAction(const std::function<void()>& action, const std::function<void()>& setUp) {
+    constexpr int kWarmUpRuns = 20;
+    constexpr int kRuns = 200;
+    qint64 nanoseconds = 0;
+    for (int run = 0; run < kWarmUpRuns + kRuns; ++run) {
+        if (setUp) {
+            setUp();
+        }
+        QCoreApplication::sendPostedEvents();
+        QElapsedTimer timer;
+        timer.start();
         action();
         QCoreApplication::sendPostedEvents();
-    };
-    QCoreApplication::sendPostedEvents();  // what the set-up left pending is not the action's
-    QBENCHMARK {
-        actionAndRepaint();
+        if (run >= kWarmUpRuns) {
+            nanoseconds += timer.nsecsElapsed();
+        }
     }
-    constexpr int kRuns = 200;
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < kRuns; ++i) {
-        actionAndRepaint();
-    }
-    const double milliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6 / kRuns;
+    const double milliseconds = static_cast<double>(nanoseconds) / 1e6 / kRuns;
+    QTest::setBenchmarkResult(milliseconds, QTest::WalltimeMilliseconds);
     QVERIFY2(milliseconds < 1.0, qPrintable(QString("%1 ms per action").arg(milliseconds)));
 }
 
@@ -63,35 +68,42 @@ void UserActionBench::cleanup() {
     m_driver.reset();
 }
 
+// Each click works out a new result, so the result labels are redrawn.
 void UserActionBench::calculationClick() {
-    find<QLineEdit>("Text1")->setText("0.1");
+    auto* hours = find<QLineEdit>("Text1");
     auto* calculate = find("calhours");
-    timeAction([&] { click(calculate); });
-    QCOMPARE(find<QLabel>("Label1")->text(), "408");
+    bool tenth = false;
+    timeAction([&] { click(calculate); }, [&] { hours->setText((tenth = !tenth) ? "0.1" : "0.2"); });
+    QCOMPARE(find<QLabel>("Label1")->text(), tenth ? "408" : "816");
 }
 
 void UserActionBench::optionSwitch_data() {
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::newRow("by hours and by level") << "Option1"
-                                           << "Option2";
-    QTest::newRow("by level and hatching") << "Option2"
-                                           << "Option9";
-    QTest::newRow("hatching and by hours") << "Option9"
-                                           << "Option1";
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("by hours to by level") << "Option1"
+                                          << "Option2";
+    QTest::newRow("hatching to by level") << "Option9"
+                                          << "Option2";
+    QTest::newRow("by level to hatching") << "Option2"
+                                          << "Option9";
+    QTest::newRow("by hours to hatching") << "Option1"
+                                          << "Option9";
+    QTest::newRow("by level to by hours") << "Option2"
+                                          << "Option1";
+    QTest::newRow("hatching to by hours") << "Option9"
+                                          << "Option1";
+    QTest::newRow("one category to another") << "Option3"
+                                             << "Option4";
 }
 
-// Back and forth between two options, each click one switch.
+// One switch, from `from` to `to`; the switch back is set-up.
 void UserActionBench::optionSwitch() {
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-    const std::array<QWidget*, 2> options = {find(qPrintable(first)), find(qPrintable(second))};
-    click(options[0]);
-    std::size_t next = 1;
-    timeAction([&] {
-        click(options[next]);
-        next = 1 - next;
-    });
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    click(find("Option2"));  // where the category options are shown
+    QWidget* back = find(qPrintable(from));
+    QWidget* forth = find(qPrintable(to));
+    timeAction([&] { click(forth); }, [&] { click(back); });
 }
 
 void UserActionBench::keystrokeInText4() {
