@@ -52,9 +52,11 @@ QFont sansSerif(const QString& family, double points) {
 // search through every installed font before it settles on the same stand-in.
 const QString& arialFamily() {
     static const QString family = [] {
+        // The installed families as they are: hasFamily() would first resolve aliases, which is that same search.
+        const QStringList installed = QFontDatabase::families();
         for (const QString& candidate :
              {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")}) {
-            if (QFontDatabase::hasFamily(candidate)) {
+            if (installed.contains(candidate, Qt::CaseInsensitive)) {
                 return candidate;
             }
         }
