@@ -69,20 +69,27 @@ constexpr const char* kResults[] = {"Label1", "Label4", "Label11", "Label8", "La
 
 void describeControls(QWidget* client) {
     for (const Labelled& row : kInputLabels) {
-        namedControl<QLabel>(client, row.label)->setBuddy(namedControl(client, row.control));
+        if (auto* label = builtControl<QLabel>(client, row.label)) {
+            label->setBuddy(namedControl(client, row.control));
+        }
     }
     for (const Labelled& row : kListHeaders) {
-        auto* header = namedControl<QLabel>(client, row.label);
-        QWidget* list = namedControl(client, row.control);
-        header->setBuddy(list);
-        list->setAccessibleName(header->text());
+        if (auto* header = builtControl<QLabel>(client, row.label)) {
+            QWidget* list = namedControl(client, row.control);
+            header->setBuddy(list);
+            list->setAccessibleName(header->text());
+        }
     }
     for (const Description& row : kDescriptions) {
-        namedControl(client, row.control)->setAccessibleDescription(QString::fromUtf8(row.text));
+        if (QWidget* control = builtControl(client, row.control)) {
+            control->setAccessibleDescription(QString::fromUtf8(row.text));
+        }
     }
     namedControl(client, "Image1")->setAccessibleName(QStringLiteral("Tavrin logo"));
     for (const char* name : kResults) {
-        namedControl<QLabel>(client, name)->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        if (auto* result = builtControl<QLabel>(client, name)) {
+            result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        }
     }
 }
 

@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "ui/help/help_windows.h"
 #include "ui/help/web_links.h"
@@ -36,6 +38,17 @@ constexpr std::array kTabOrder = {"Text1",   "cat1",    "Text3",   "Text4",    "
                                   "Option6", "Option7", "Option8", "calhours", "List7",   "List8",   "List9",
                                   "List10",  "List11",  "List12",  "Option2",  "Option1", "cat2",    "cat3",
                                   "cat4",    "cat5",    "cat6",    "Option9",  "List13",  "Label32"};
+
+// The rows of `panel`'s controls, or of those every calculator shows.
+std::vector<ControlRow> rowsOf(std::optional<ProgramOption> panel) {
+    std::vector<ControlRow> rows;
+    for (const ControlRow& row : mainLayout()) {
+        if (panelOf(row) == panel) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
 
 const char* labelName(Control control) {
     switch (control) {
@@ -81,16 +94,35 @@ MainWindow::MainWindow(NumberFormat format, QWidget* parent)
     setWindowTitle(QStringLiteral("Tavrin"));
     setWindowIcon(appIcon());
     setCentralWidget(m_client);
-    buildControls(m_client, mainLayout());
-    m_panels.emplace(m_client);
-    describeControls(m_client);
     buildMenus();
-    fillLists();
+    buildControls(m_client, rowsOf(std::nullopt));
     connectControls();
-    setTabOrderOfControls();
-    control<QRadioButton>("Option1")->setChecked(true);  // the by-hours start state, as the option sets it
+    control<QRadioButton>("Option1")->setChecked(true);  // builds and shows the by-hours panel, as the option does
     control<QLineEdit>("Text1")->setFocus();
     placeClientArea();
+}
+
+// Each calculator's panel is built when it is first shown: start-up builds what the first screen shows, and the
+// by-level and hatching panels, most of it their 571 list entries, wait until they are asked for.
+void MainWindow::buildPanel(ProgramOption panel) {
+    buildControls(m_client, rowsOf(panel));
+    switch (panel) {
+        case ProgramOption::ByHours:
+            connect(control<QPushButton>("calhours"), &QPushButton::clicked, this, &MainWindow::calculateByHours);
+            break;
+        case ProgramOption::ByLevel:
+            fillSpeciesLists();
+            connectByLevelControls();
+            break;
+        case ProgramOption::Hatching:
+            fillHatchList();
+            connectHatchList();
+            break;
+    }
+    describeControls(m_client);
+    setTabOrderOfControls();
+    m_panels.emplace(m_client);
+    m_built[static_cast<std::size_t>(panel)] = true;
 }
 
 void MainWindow::buildMenus() {
@@ -132,7 +164,7 @@ void MainWindow::buildHelpMenu() {
 
 // In the core's order, which is already sorted: Qt's locale-aware sorting would break the pairing with the steps.
 // Each list is filled in one insertion, which the view handles once rather than once per entry.
-void MainWindow::fillLists() {
+void MainWindow::fillSpeciesLists() {
     for (int k = 1; k <= kCategoryCount; ++k) {
         QStringList names;
         for (std::string_view name : categorySpecies(k)) {
@@ -140,10 +172,12 @@ void MainWindow::fillLists() {
         }
         control<ChoiceList>(kSpeciesLists[k - 1])->addItems(names);
     }
+}
+
+void MainWindow::fillHatchList() {
     auto* hatchList = control<ChoiceList>("List13");
-    const std::span<const HatchRow> rows = hatchTable();
     QStringList names;
-    for (const HatchRow& row : rows) {
+    for (const HatchRow& row : hatchTable()) {
         names.append(QString::fromUtf8(row.name));
     }
     hatchList->addItems(names);
@@ -152,6 +186,7 @@ void MainWindow::fillLists() {
     }
 }
 
+// The options of Frame2 and the site label; the categories' group fills once the by-level panel is built.
 void MainWindow::connectControls() {
     m_programOptions = new QButtonGroup(this);
     m_programOptions->addButton(control<QRadioButton>("Option1"), static_cast<int>(ProgramOption::ByHours));
@@ -165,11 +200,6 @@ void MainWindow::connectControls() {
     });
 
     m_categories = new QButtonGroup(this);
-    for (int k = 1; k <= kCategoryCount; ++k) {
-        m_categories->addButton(control<QRadioButton>(kCategoryOptions[k - 1]), k);
-        connect(control<QPushButton>(kCalculateButtons[k - 1]), &QPushButton::clicked, this,
-                [this, k] { calculateByLevel(k); });
-    }
     connect(m_categories, &QButtonGroup::idToggled, this, [this](int k, bool checked) {
         if (checked) {
             tabIntoCheckedOption(m_categories);
@@ -177,25 +207,36 @@ void MainWindow::connectControls() {
         }
     });
 
-    connect(control<QPushButton>("calhours"), &QPushButton::clicked, this, &MainWindow::calculateByHours);
-    connect(control<QLineEdit>("Text4"), &QLineEdit::textEdited, this, &MainWindow::updateRequiredExp);
     connect(control<ClickableLabel>("Label32"), &ClickableLabel::clicked, this,
             [this] { openInNewBrowserWindow(this, QString::fromLatin1(homePageUrl)); });
-    connectLists();
 }
 
-void MainWindow::connectLists() {
+void MainWindow::connectByLevelControls() {
     for (int k = 1; k <= kCategoryCount; ++k) {
+        m_categories->addButton(control<QRadioButton>(kCategoryOptions[k - 1]), k);
+        connect(control<QPushButton>(kCalculateButtons[k - 1]), &QPushButton::clicked, this,
+                [this, k] { calculateByLevel(k); });
         connect(control<ChoiceList>(kSpeciesLists[k - 1]), &ChoiceList::chosen, this, [this, k] { chooseSpecies(k); });
     }
+    connect(control<QLineEdit>("Text4"), &QLineEdit::textEdited, this, &MainWindow::updateRequiredExp);
+}
+
+void MainWindow::connectHatchList() {
     auto* hatchList = control<ChoiceList>("List13");
     connect(hatchList, &ChoiceList::chosen, this,
             [this, hatchList](int row) { calculateHatching(hatchList->item(row)->data(Qt::UserRole).toInt()); });
 }
 
+// The order among the controls built so far.
 void MainWindow::setTabOrderOfControls() {
-    for (std::size_t i = 1; i < kTabOrder.size(); ++i) {
-        setTabOrder(control<QWidget>(kTabOrder[i - 1]), control<QWidget>(kTabOrder[i]));
+    QWidget* previous = nullptr;
+    for (const char* name : kTabOrder) {
+        if (QWidget* control = builtControl(m_client, name)) {
+            if (previous) {
+                setTabOrder(previous, control);
+            }
+            previous = control;
+        }
     }
 }
 
@@ -226,6 +267,9 @@ void MainWindow::updateRequiredExp() {
 }
 
 void MainWindow::selectProgramOption(ProgramOption option) {
+    if (!m_built[static_cast<std::size_t>(option)]) {
+        buildPanel(option);
+    }
     if (option != ProgramOption::ByLevel) {
         clearCategory();
     }
@@ -253,9 +297,11 @@ void MainWindow::chooseSpecies(int category) {
 void MainWindow::selectGameVersion(GameVersion version) {
     m_fireRed->setChecked(version == GameVersion::FireRedLeafGreen);
     m_ruby->setChecked(version == GameVersion::RubySapphire);
-    control<QLabel>("Label20")->setText(QStringLiteral("takes"));
-    control<QLabel>("Label21")->setText(QStringLiteral("steps"));
-    control<QLabel>("Label24")->setText(QStringLiteral("hours."));
+    if (m_built[static_cast<std::size_t>(ProgramOption::Hatching)]) {  // unbuilt, they will show these anyway
+        control<QLabel>("Label20")->setText(QStringLiteral("takes"));
+        control<QLabel>("Label21")->setText(QStringLiteral("steps"));
+        control<QLabel>("Label24")->setText(QStringLiteral("hours."));
+    }
     control<QLabel>("themode")->setText(version == GameVersion::FireRedLeafGreen ? QStringLiteral("FR/LG Mode")
                                                                                  : QStringLiteral("R/S Mode"));
 }

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QMainWindow>
+#include <array>
 #include <optional>
 #include <string>
 
@@ -26,9 +27,12 @@ class MainWindow : public QMainWindow {
   private:
     void buildMenus();
     void buildHelpMenu();
-    void fillLists();
+    void buildPanel(ProgramOption panel);
+    void fillSpeciesLists();
+    void fillHatchList();
     void connectControls();
-    void connectLists();
+    void connectByLevelControls();
+    void connectHatchList();
     void setTabOrderOfControls();
     void placeClientArea();
 
@@ -53,6 +57,7 @@ class MainWindow : public QMainWindow {
     std::string m_minutes = "0";                         // Text2
     QWidget* m_client = nullptr;
     std::optional<ProgramPanels> m_panels;  // once the controls exist
+    std::array<bool, 3> m_built{};          // by ProgramOption: whether its panel is built
     QButtonGroup* m_programOptions = nullptr;
     QButtonGroup* m_categories = nullptr;
     QAction* m_fireRed = nullptr;

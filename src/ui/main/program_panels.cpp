@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
+#include <algorithm>
 #include <initializer_list>
+#include <string_view>
 
 #include "ui/main/named_control.h"
 
@@ -24,9 +26,17 @@ constexpr Names kHatchGroup = {"List13", "Label12", "Label20", "Label21", "Label
 QList<QWidget*> controls(const QWidget* client, Names names) {
     QList<QWidget*> found;
     for (const char* name : names) {
-        found.append(namedControl(client, name));
+        if (QWidget* control = builtControl(client, name)) {
+            found.append(control);
+        }
     }
     return found;
+}
+
+bool among(std::initializer_list<Names> groups, std::string_view name) {
+    return std::ranges::any_of(groups, [name](Names group) {
+        return std::ranges::any_of(group, [name](const char* member) { return member == name; });
+    });
 }
 
 void setShown(const QList<QWidget*>& group, bool shown) {
@@ -43,6 +53,20 @@ void repaintInOnePass() {
 }
 
 }  // namespace
+
+std::optional<ProgramOption> panelOf(const ControlRow& row) {
+    const std::string_view name = row.frame ? row.frame : row.name;  // a framed control goes with its frame
+    if (among({kHoursGroup}, name)) {
+        return ProgramOption::ByHours;
+    }
+    if (among({kLevelGroup, kPrompt, kCategoryButtons, kSpeciesGroup}, name)) {
+        return ProgramOption::ByLevel;
+    }
+    if (among({kHatchGroup}, name)) {
+        return ProgramOption::Hatching;
+    }
+    return std::nullopt;
+}
 
 ProgramPanels::ProgramPanels(const QWidget* client)
     : m_hours(controls(client, kHoursGroup)),

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <optional>
+
+#include "ui/main/main_layout.h"
 
 class QWidget;
 
@@ -9,7 +12,10 @@ namespace tavrin::ui {
 /** The calculator shown in the main window, chosen by the options of Frame2. */
 enum class ProgramOption { ByHours, ByLevel, Hatching };
 
-/** Which of the main window's controls each calculator shows, looked up once under the client area. */
+/** The calculator whose panel holds the control of `row`, or nothing for a control every calculator shows. */
+std::optional<ProgramOption> panelOf(const ControlRow& row);
+
+/** Which of the main window's controls each calculator shows, looked up once among those built in the client area. */
 class ProgramPanels {
   public:
     explicit ProgramPanels(const QWidget* client);

@@ -122,6 +122,7 @@ void AccessibilityTest::namesAndDescriptions() {
     QFETCH(QString, name);
     QFETCH(QString, descriptionMentions);
     MainWindowDriver driver;
+    driver.openEveryPanel();
     QObject* widget = driver.find(control);
     QCOMPARE(accessibleText(widget, QAccessible::Name), name);
     QVERIFY2(accessibleText(widget, QAccessible::Description).contains(descriptionMentions),
@@ -130,6 +131,7 @@ void AccessibilityTest::namesAndDescriptions() {
 
 void AccessibilityTest::everyControlIsNamedAndDistinct() {
     MainWindowDriver driver;
+    driver.openEveryPanel();
     QSet<QString> heard;
     for (QWidget* control : readableControls(driver)) {
         const QString name = accessibleText(control, QAccessible::Name);
@@ -158,6 +160,7 @@ void AccessibilityTest::namesFollowTheShownText() {
 
 void AccessibilityTest::inputsAreLabelledByTheirLabels() {
     MainWindowDriver driver;
+    driver.openEveryPanel();
     const QList<std::pair<QString, QString>> pairs = {{"Label5", "Text1"}, {"Label6", "Text3"}, {"Label7", "Text4"}};
     for (const auto& [label, box] : pairs) {
         QCOMPARE(driver.find<QLabel>(label)->buddy(), driver.find(box));
@@ -170,6 +173,7 @@ void AccessibilityTest::inputsAreLabelledByTheirLabels() {
 
 void AccessibilityTest::resultsCanBeSelectedAndCopied() {
     MainWindowDriver driver;
+    driver.openEveryPanel();
     driver.retype("Text1", "2");
     driver.click("calhours");
     auto* result = driver.find<QLabel>("Label1");

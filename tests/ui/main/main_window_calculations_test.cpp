@@ -213,6 +213,7 @@ void MainWindowCalculationsTest::byLevel() {
     QCOMPARE(driver.find<QLineEdit>("Text3")->text(), currentExp);
     QCOMPARE(driver.find<QLineEdit>("Text4")->text(), desiredLevel);
     QCOMPARE(driver.caption("Label1"), "0");  // the other calculators' results stay
+    driver.click("Option9");
     QCOMPARE(driver.caption("Label20"), "takes");
 }
 

@@ -35,6 +35,13 @@ class MainWindowDriver {
 
     void click(const QString& name) const { QTest::mouseClick(find(name), Qt::LeftButton); }
 
+    /** Shows each calculator once, back to by hours, so that every control of the window is built. */
+    void openEveryPanel() const {
+        for (const char* option : {"Option2", "Option9", "Option1"}) {
+            click(QString::fromLatin1(option));
+        }
+    }
+
     /** Replaces the text of a text box by typing, as after selecting all of it. */
     void retype(const QString& box, const QString& text) const {
         auto* edit = find<QLineEdit>(box);

@@ -72,10 +72,12 @@ QWidget* paintedPart(QWidget* control) {
     return list ? list->viewport() : control;
 }
 
+// None while the by-level panel is not built yet.
 QString checkedCategory(const MainWindowDriver& driver) {
     QString checked;
     for (const QString& name : kCategoryOptions) {
-        if (driver.find<QRadioButton>(name)->isChecked()) {
+        const auto* option = driver.window->findChild<QRadioButton*>(name);
+        if (option && option->isChecked()) {
             checked += name;
         }
     }
@@ -156,6 +158,7 @@ void MainWindowStatesTest::visibleSetOfEachState() {
 // Sorting by the user's collation would reorder names under some locales and pair species with wrong steps.
 void MainWindowStatesTest::listsKeepTheCoresOrder() {
     MainWindowDriver driver;
+    driver.openEveryPanel();
     const auto names = [](const QListWidget* list) {
         QStringList texts;
         for (int row = 0; row < list->count(); ++row) {
@@ -182,6 +185,7 @@ void MainWindowStatesTest::listsKeepTheCoresOrder() {
 // The lists measure their first entry for all of them, which holds while no entry is wider than its list.
 void MainWindowStatesTest::everyListEntryFitsItsList() {
     MainWindowDriver driver;
+    driver.openEveryPanel();
     for (int k = 7; k <= 13; ++k) {
         const auto* list = driver.find<QListWidget>(QString("List%1").arg(k));
         QVERIFY2(list->sizeHintForColumn(0) <= list->viewport()->width(), qPrintable(list->objectName()));
@@ -229,6 +233,7 @@ void MainWindowStatesTest::aSwitchDrawsEachShownControlOnce() {
     QFETCH(QString, to);
     QFETCH(QStringList, shown);
     MainWindowDriver driver;
+    driver.openEveryPanel();
     driver.click(from);
     QCoreApplication::sendPostedEvents();
     std::vector<std::unique_ptr<PaintCounter>> counters;
@@ -311,6 +316,7 @@ void MainWindowStatesTest::windowOpensWithItsClientAreaInPlace() {
     QCOMPARE(driver.find("Option9")->geometry(), QRect(8, 51, 113, 17));  // inside Frame2
     QCOMPARE(driver.find("Image1")->geometry(), QRect(508, 207, 75, 75));
     QVERIFY(driver.find("Frame2")->isAncestorOf(driver.find("Option9")));
+    driver.click("Option2");
     QVERIFY(driver.find("Frame1")->isAncestorOf(driver.find("Option8")));
     QCOMPARE(driver.caption("Label32"), QUrl(tavrin::ui::homePageUrl).host());  // tavrin.example.org by default
     QCOMPARE(driver.find("Label32")->cursor().shape(), Qt::ArrowCursor);
@@ -318,6 +324,7 @@ void MainWindowStatesTest::windowOpensWithItsClientAreaInPlace() {
 
 void MainWindowStatesTest::resizingMovesNothing() {
     MainWindowDriver driver;
+    driver.openEveryPanel();
     driver.click("Option2");
     QHash<const QWidget*, QRect> before;
     const QList<QWidget*> controls = driver.window->centralWidget()->findChildren<QWidget*>();
@@ -397,6 +404,7 @@ void MainWindowStatesTest::fontsOfTheControls() {
     QFETCH(qreal, points);
     QFETCH(bool, bold);
     MainWindowDriver driver;
+    driver.openEveryPanel();
     const QFont font = driver.find(control)->font();
     // Drawn in the face that family names here: Arial, or the stand-in the font matcher gives for it.
     QCOMPARE(QFontInfo(font).family(), QFontInfo(QFont(family)).family());
@@ -452,6 +460,7 @@ QString caption(const QWidget* control) {
 // The widths were laid out for a small font; a larger default cuts "1,059,860" and "Calculate by hours" short.
 void MainWindowStatesTest::everyCaptionFitsItsControl() {
     MainWindowDriver driver;
+    driver.openEveryPanel();
     for (QWidget* control : driver.window->centralWidget()->findChildren<QWidget*>()) {
         const QString text = caption(control);
         const std::optional<qreal> left = captionLeft(control, text);
