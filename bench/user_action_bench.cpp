@@ -23,6 +23,8 @@ class UserActionBench : public QObject {
     void calculationClick();
     void optionSwitch_data();
     void optionSwitch();
+    void firstSwitch_data();
+    void firstSwitch();
     void keystrokeInText4();
     void speciesChoice();
 
@@ -32,16 +34,16 @@ class UserActionBench : public QObject {
         return m_driver->find<Widget>(QString::fromLatin1(name));
     }
     static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-    static void timeAction(const std::function<void()>& action, const std::function<void()>& setUp = {});
+    static void timeAction(const std::function<void()>& action, const std::function<void()>& setUp = {},
+                           int runs = 200);
 
     std::unique_ptr<MainWindowDriver> m_driver;
 };
 
-void UserActionBench::timeAction(const std::function<void()>& action, const std::function<void()>& setUp) {
-    constexpr int kWarmUpRuns = 20;
-    constexpr int kRuns = 200;
+void UserActionBench::timeAction(const std::function<void()>& action, const std::function<void()>& setUp, int runs) {
+    const int warmUpRuns = runs / 10;
     qint64 nanoseconds = 0;
-    for (int run = 0; run < kWarmUpRuns + kRuns; ++run) {
+    for (int run = 0; run < warmUpRuns + runs; ++run) {
         if (setUp) {
             setUp();
         }
@@ -50,11 +52,11 @@ void UserActionBench::timeAction(const std::function<void()>& action, const std:
         timer.start();
         action();
         QCoreApplication::sendPostedEvents();
-        if (run >= kWarmUpRuns) {
+        if (run >= warmUpRuns) {
             nanoseconds += timer.nsecsElapsed();
         }
     }
-    const double milliseconds = static_cast<double>(nanoseconds) / 1e6 / kRuns;
+    const double milliseconds = static_cast<double>(nanoseconds) / 1e6 / runs;
     QTest::setBenchmarkResult(milliseconds, QTest::WalltimeMilliseconds);
     QVERIFY2(milliseconds < 1.0, qPrintable(QString("%1 ms per action").arg(milliseconds)));
 }
@@ -104,6 +106,18 @@ void UserActionBench::optionSwitch() {
     QWidget* back = find(qPrintable(from));
     QWidget* forth = find(qPrintable(to));
     timeAction([&] { click(forth); }, [&] { click(back); });
+}
+
+void UserActionBench::firstSwitch_data() {
+    QTest::addColumn<QString>("to");
+    QTest::newRow("to by level") << "Option2";
+    QTest::newRow("to hatching") << "Option9";
+}
+
+// The first switch to a calculator also builds its panel; each run starts a new window.
+void UserActionBench::firstSwitch() {
+    QFETCH(QString, to);
+    timeAction([&] { click(find(qPrintable(to))); }, [&] { init(); }, 20);
 }
 
 void UserActionBench::keystrokeInText4() {
