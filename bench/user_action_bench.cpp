@@ -58,6 +58,7 @@ void UserActionBench::timeAction(const std::function<void()>& action, const std:
     }
     const double milliseconds = static_cast<double>(nanoseconds) / 1e6 / runs;
     QTest::setBenchmarkResult(milliseconds, QTest::WalltimeMilliseconds);
+    qInfo("%.3f ms per action", milliseconds);  // the result line rounds a single measurement to one digit
     QVERIFY2(milliseconds < 1.0, qPrintable(QString("%1 ms per action").arg(milliseconds)));
 }
 
