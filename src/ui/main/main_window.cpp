@@ -125,6 +125,10 @@ void MainWindow::buildPanel(ProgramOption panel) {
     m_built[static_cast<std::size_t>(panel)] = true;
 }
 
+bool MainWindow::isBuilt(ProgramOption panel) const {
+    return m_built[static_cast<std::size_t>(panel)];
+}
+
 void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("menuFile"));
@@ -267,7 +271,7 @@ void MainWindow::updateRequiredExp() {
 }
 
 void MainWindow::selectProgramOption(ProgramOption option) {
-    if (!m_built[static_cast<std::size_t>(option)]) {
+    if (!isBuilt(option)) {
         buildPanel(option);
     }
     if (option != ProgramOption::ByLevel) {
@@ -297,7 +301,7 @@ void MainWindow::chooseSpecies(int category) {
 void MainWindow::selectGameVersion(GameVersion version) {
     m_fireRed->setChecked(version == GameVersion::FireRedLeafGreen);
     m_ruby->setChecked(version == GameVersion::RubySapphire);
-    if (m_built[static_cast<std::size_t>(ProgramOption::Hatching)]) {  // unbuilt, they will show these anyway
+    if (isBuilt(ProgramOption::Hatching)) {  // unbuilt, they will show these anyway
         control<QLabel>("Label20")->setText(QStringLiteral("takes"));
         control<QLabel>("Label21")->setText(QStringLiteral("steps"));
         control<QLabel>("Label24")->setText(QStringLiteral("hours."));

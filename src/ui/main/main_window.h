@@ -28,6 +28,7 @@ class MainWindow : public QMainWindow {
     void buildMenus();
     void buildHelpMenu();
     void buildPanel(ProgramOption panel);
+    bool isBuilt(ProgramOption panel) const;
     void fillSpeciesLists();
     void fillHatchList();
     void connectControls();

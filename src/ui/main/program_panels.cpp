@@ -89,8 +89,8 @@ void ProgramPanels::show(ProgramOption option) const {
 
 void ProgramPanels::showCategoryButton(int category) const {
     setShown(m_prompt, false);
-    for (int k = 1; QWidget * button : m_categoryButtons) {
-        button->setVisible(k++ == category);
+    for (qsizetype i = 0; i < m_categoryButtons.size(); ++i) {
+        m_categoryButtons[i]->setVisible(i + 1 == category);
     }
     repaintInOnePass();
 }
