@@ -8,10 +8,10 @@
 namespace tavrin::ui {
 
 void applyDesktopIdentity() {
-    // Wayland compositors match the desktop file name to the entry; X11 window managers match the entry's
-    // StartupWMClass to the WM_CLASS class, which Qt takes from the application name. Both are the app id.
-    // No display name is set: Qt would append it to every window caption.
-    QCoreApplication::setApplicationName(QString::fromLatin1(appId));
+    // Screen readers and --version read the application name; X11 window managers match the entry's
+    // StartupWMClass to the WM_CLASS class that Qt takes from it. Wayland compositors match the desktop file
+    // name, the app id, to the entry. No display name is set: Qt would append it to every window caption.
+    QCoreApplication::setApplicationName(QStringLiteral("Tavrin"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(appVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(appId));
     QApplication::setWindowIcon(appIcon());

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -43,6 +44,12 @@ class DesktopIdentityTest : public QObject {
         QCOMPARE(entryValue(QStringLiteral("Icon")), QGuiApplication::desktopFileName());
         // X11 window managers compare StartupWMClass with the WM_CLASS class Qt builds from the application name.
         QCOMPARE(entryValue(QStringLiteral("StartupWMClass")), QCoreApplication::applicationName());
+    }
+
+    void screenReadersHearTheProgramsName() {
+        QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+        QVERIFY(application);
+        QCOMPARE(application->text(QAccessible::Name), QStringLiteral("Tavrin"));
     }
 
     void windowsCarryTheIcon() { QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(32, 32))); }
