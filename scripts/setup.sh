@@ -5,10 +5,11 @@ TAVRIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 TAVRIN_PACKAGES=(
   cmake ninja-build g++ pkg-config file dpkg-dev
-  qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
+  qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev libxcb1-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fontconfig
-  xvfb xauth x11-utils imagemagick
+  xvfb xauth x11-utils imagemagick openbox weston
+  adwaita-qt6 qt6ct
   clang-14 libclang-rt-14-dev clang-format-14
   desktop-file-utils appstream
 )

@@ -3,11 +3,11 @@
 #include <QApplication>
 
 #include "ui/main/main_window.h"
-#include "ui/shared/desktop_identity.h"
+#include "ui/shared/application_setup.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    tavrin::ui::applyDesktopIdentity();
+    tavrin::ui::setUpApplication();
     tavrin::ui::MainWindow window;
     window.show();
     return app.exec();

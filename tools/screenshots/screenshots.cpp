@@ -12,6 +12,7 @@
 
 #include "ui/help/help_windows.h"
 #include "ui/main/main_window.h"
+#include "ui/shared/application_setup.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ void saveHelpWindows(tavrin::ui::MainWindow& window, const QDir& folder) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    tavrin::ui::setUpApplication();  // as the program starts, so that -style and the desktop's theme reach it alike
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     QDir().mkpath(folder.path());
 

@@ -8,6 +8,7 @@
 #include "ui/help/white_line.h"
 #include "ui/shared/look.h"
 #include "ui/shared/site_settings.h"
+#include "ui/shared/whole_text_tip.h"
 
 namespace tavrin::ui {
 namespace {
@@ -41,6 +42,7 @@ void addLabel(QWidget* window, const Row& row) {
     label->setAutoFillBackground(true);
     label->setFont(arialFont(9.75, false));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    showWholeTextWhenClipped(label);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "ui/help/task_bar.h"
 #include "ui/shared/look.h"
+#include "ui/shared/screen_place.h"
 
 namespace tavrin::ui {
 
@@ -15,8 +16,7 @@ void setUpFixedWindow(QWidget* window, const char* name, const QString& caption,
     applyWindowLook(window);
     const QRect place = twipsRect(clientArea);
     window->setFixedSize(place.size());
-    // setGeometry, unlike move, places the client area rather than the frame.
-    window->setGeometry(place);
+    placeOnScreen(window, place);
     keepOutOfTaskBar(window);
 }
 

@@ -1,6 +1,8 @@
 #include "ui/help/help_windows.h"
 
 #include <QPointer>
+#include <QWidget>
+#include <QWindow>
 
 #include "ui/help/about_window.h"
 #include "ui/help/instructions_window.h"
@@ -30,22 +32,40 @@ void bringToFront(QWidget* window) {
     window->activateWindow();
 }
 
+// Set before the window first shows: Wayland takes the owner only when the window's surface is made.
+void belongTo(QWidget* window, const QWidget* owner) {
+    QWindow* ownerWindow = owner ? owner->window()->windowHandle() : nullptr;
+    if (ownerWindow != nullptr) {
+        window->winId();  // makes the window's own handle
+        window->windowHandle()->setTransientParent(ownerWindow);
+    }
+}
+
 template <typename Window>
-void showOnce(QPointer<QWidget>& slot) {
+void showOnce(QPointer<QWidget>& slot, const QWidget* owner) {
     if (openOne(slot) == nullptr) {
         slot = new Window;
+        belongTo(slot, owner);
     }
     bringToFront(slot);
 }
 
 }  // namespace
 
-void showInstructionsWindow() {
-    showOnce<InstructionsWindow>(instructionsSlot());
+void showInstructionsWindow(QWidget* owner) {
+    showOnce<InstructionsWindow>(instructionsSlot(), owner);
 }
 
-void showAboutWindow() {
-    showOnce<AboutWindow>(aboutSlot());
+void showAboutWindow(QWidget* owner) {
+    showOnce<AboutWindow>(aboutSlot(), owner);
+}
+
+void releaseHelpWindows() {
+    for (QWidget* window : {instructionsWindow(), aboutWindow()}) {
+        if (window != nullptr && window->windowHandle() != nullptr) {
+            window->windowHandle()->setTransientParent(nullptr);
+        }
+    }
 }
 
 QWidget* instructionsWindow() {

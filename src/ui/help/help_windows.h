@@ -6,12 +6,21 @@ namespace tavrin::ui {
 
 /**
  * Shows the one Instructions window: built at the "General" topic when none is open, otherwise the open
- * one, raised and activated with its topic unchanged. Modeless and without a parent.
+ * one, raised and activated with its topic unchanged. Modeless and without a parent widget, but a tool window
+ * that belongs to `owner`, the main window, when one is given: window systems keep it above its owner and
+ * show one task-bar entry for both.
  */
-void showInstructionsWindow();
+void showInstructionsWindow(QWidget* owner = nullptr);
 
 /** Shows the one About window the same way. */
-void showAboutWindow();
+void showAboutWindow(QWidget* owner = nullptr);
+
+/**
+ * Lets the open help windows stand on their own; call as their owner closes. The toolkit counts a window that
+ * belongs to another as none of the program's own, and would end the program with the main window even while
+ * a help window is open.
+ */
+void releaseHelpWindows();
 
 /** The open Instructions window, or nullptr. */
 QWidget* instructionsWindow();

@@ -10,6 +10,7 @@
 #include "ui/help/white_line.h"
 #include "ui/shared/clickable_label.h"
 #include "ui/shared/look.h"
+#include "ui/shared/whole_text_tip.h"
 
 namespace tavrin::ui {
 namespace {
@@ -73,6 +74,9 @@ QLabel* addLabel(QWidget* window, const Row& row) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     label->setWordWrap(row.role == Role::TopicText);
+    if (row.role != Role::TopicText) {  // the texts wrap, and are cut off below by design
+        showWholeTextWhenClipped(label);
+    }
     return label;
 }
 

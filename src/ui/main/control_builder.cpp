@@ -12,6 +12,7 @@
 #include "ui/shared/clickable_label.h"
 #include "ui/shared/look.h"
 #include "ui/shared/site_settings.h"
+#include "ui/shared/whole_text_tip.h"
 
 namespace tavrin::ui {
 namespace {
@@ -40,6 +41,7 @@ void paintWhiteOnBlue(QWidget* widget, ControlLook look) {
 QLabel* makeLabel(QLabel* label, ControlLook look) {
     label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::PlainText);
+    showWholeTextWhenClipped(label);
     paintWhiteOnBlue(label, look);
     return label;
 }

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <array>
 #include <optional>
 #include <utility>
@@ -22,7 +23,9 @@
 #include "ui/main/named_control.h"
 #include "ui/shared/artwork.h"
 #include "ui/shared/clickable_label.h"
+#include "ui/shared/look.h"
 #include "ui/shared/message_box.h"
+#include "ui/shared/screen_place.h"
 #include "ui/shared/site_settings.h"
 
 namespace tavrin::ui {
@@ -93,6 +96,7 @@ MainWindow::MainWindow(NumberFormat format, QWidget* parent)
     setObjectName(QStringLiteral("Tavrin"));
     setWindowTitle(QStringLiteral("Tavrin"));
     setWindowIcon(appIcon());
+    applyDesignedPalette(this);
     setCentralWidget(m_client);
     buildMenus();
     buildControls(m_client, rowsOf(std::nullopt));
@@ -100,6 +104,26 @@ MainWindow::MainWindow(NumberFormat format, QWidget* parent)
     control<QRadioButton>("Option1")->setChecked(true);  // builds and shows the by-hours panel, as the option does
     control<QLineEdit>("Text1")->setFocus();
     placeClientArea();
+    menuBar()->installEventFilter(this);
+}
+
+// An open help window outlives the main window and keeps the program running.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    releaseHelpWindows();
+    QMainWindow::closeEvent(event);
+}
+
+// The menu bar keeps the desktop's font, which a theme may change once the window shows: the window then grows or
+// shrinks with the menu bar, so that the client area keeps its size.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == menuBar() && event->type() == QEvent::Resize && isVisible()) {
+        const auto* resized = static_cast<const QResizeEvent*>(event);
+        const int grown = resized->size().height() - resized->oldSize().height();
+        if (resized->oldSize().isValid() && grown != 0) {
+            resize(width(), height() + grown);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // Each calculator's panel is built when it is first shown: start-up builds what the first screen shows, and the
@@ -156,14 +180,14 @@ void MainWindow::buildHelpMenu() {
     help->setObjectName(QStringLiteral("menuHelp"));
     QAction* instructions = help->addAction(QStringLiteral("&Instructions"));
     instructions->setObjectName(QStringLiteral("menuInstructions"));
-    connect(instructions, &QAction::triggered, this, showInstructionsWindow);
+    connect(instructions, &QAction::triggered, this, [this] { showInstructionsWindow(this); });
     QAction* report = help->addAction(QStringLiteral("&Bug Report"));
     report->setObjectName(QStringLiteral("menuReport"));
     connect(report, &QAction::triggered, this,
             [this] { openInNewBrowserWindow(this, QString::fromLatin1(bugReportUrl)); });
     QAction* about = help->addAction(QStringLiteral("&About Tavrin"));
     about->setObjectName(QStringLiteral("menuAbout"));
-    connect(about, &QAction::triggered, this, showAboutWindow);
+    connect(about, &QAction::triggered, this, [this] { showAboutWindow(this); });
 }
 
 // In the core's order, which is already sorted: Qt's locale-aware sorting would break the pairing with the steps.
@@ -244,11 +268,11 @@ void MainWindow::setTabOrderOfControls() {
     }
 }
 
-// The client area opens at its place on the screen; the menu bar sits above it.
+// The client area opens at its place on the screen, or as near as keeps the window on it; the menu bar sits above.
 void MainWindow::placeClientArea() {
     const QRect client = twipsRect(kMainClientTwips);
     const int menuHeight = menuBar()->sizeHint().height();
-    setGeometry(client.adjusted(0, -menuHeight, 0, 0));
+    placeOnScreen(this, client.adjusted(0, -menuHeight, 0, 0));
 }
 
 void MainWindow::calculateByHours() {

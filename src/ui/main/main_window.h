@@ -24,6 +24,10 @@ class MainWindow : public QMainWindow {
   public:
     explicit MainWindow(NumberFormat format = numberFormatFromLocale(QLocale::system()), QWidget* parent = nullptr);
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void buildMenus();
     void buildHelpMenu();

@@ -3,12 +3,51 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
+#include <memory>
 
 namespace tavrin::ui {
+namespace {
+
+// Fusion's selection blue, darkened until white text on it reaches 4.9:1.
+const QColor kSelectionColour{41, 119, 168};
+
+}  // namespace
+
+void applyProgramStyle() {
+    QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
+QPalette designedPalette() {
+    static const QPalette designed = [] {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QPalette palette = fusion->standardPalette();
+        // Fusion's own selection blue gives white text 3.7:1, short of the 4.5:1 that text needs.
+        const QColor fusionSelection = palette.color(QPalette::Active, QPalette::Highlight);
+        for (int group = 0; group < QPalette::NColorGroups; ++group) {
+            const auto colourGroup = static_cast<QPalette::ColorGroup>(group);
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto colourRole = static_cast<QPalette::ColorRole>(role);
+                const bool selection =
+                    palette.color(colourGroup, colourRole) == fusionSelection && colourRole == QPalette::Highlight;
+                // Set again, so that each colour counts as set outright and wins over the desktop's.
+                palette.setBrush(colourGroup, colourRole,
+                                 selection ? QBrush(kSelectionColour) : palette.brush(colourGroup, colourRole));
+            }
+        }
+        return palette;
+    }();
+    return designed;
+}
+
+void applyDesignedPalette(QWidget* window) {
+    window->setPalette(designedPalette());
+}
 
 void applyWindowLook(QWidget* window) {
-    QPalette palette = window->palette();
+    QPalette palette = designedPalette();
     palette.setColor(QPalette::Window, kWindowColour);
     palette.setColor(QPalette::WindowText, kTextColour);
     window->setPalette(palette);
@@ -27,7 +66,7 @@ void applyLabelLook(QWidget* widget) {
 }
 
 void keepToolkitLook(QWidget* control) {
-    const QPalette toolkit = QApplication::palette(control);
+    const QPalette toolkit = designedPalette();
     QPalette palette = control->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText}) {
@@ -45,6 +84,7 @@ QFont sansSerif(const QString& family, double points) {
     QFont font(family);
     font.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
     font.setPointSizeF(points);
+    font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 
 class QWidget;
 
@@ -12,16 +13,34 @@ inline const QColor kWindowColour{0, 0, 110};
 /** Label, frame and option texts, and the lines. */
 inline const QColor kTextColour{255, 255, 255};
 
-/** Paints `window` dark blue with white texts; text boxes, lists and buttons keep the toolkit's colours. */
+/**
+ * Makes the toolkit's own look, the one the fixed layouts were drawn with, the program's whatever the desktop
+ * asks for: the Fusion style for every window. Call once, before the first window is built.
+ */
+void applyProgramStyle();
+
+/**
+ * Fusion's standard colours, with a selection dark enough for white text (4.9:1), and every colour set outright:
+ * a palette that the desktop's, a dark one say, cannot reach, not even when its theme changes later.
+ */
+QPalette designedPalette();
+
+/** Gives the top-level `window` the designed colours, so that its menu bar and controls keep them. */
+void applyDesignedPalette(QWidget* window);
+
+/** Paints `window` dark blue with white texts; text boxes, lists and buttons keep the designed colours. */
 void applyWindowLook(QWidget* window);
 
 /** Paints one label, frame or option button white on dark blue. */
 void applyLabelLook(QWidget* widget);
 
-/** Gives a text box, list or button inside a dark window back the toolkit's colours (its scroll arrows, say). */
+/** Gives a text box, list or button inside a dark window back the designed colours (its scroll arrows, say). */
 void keepToolkitLook(QWidget* control);
 
-/** The font of controls that name none: a sans-serif small enough for 17-pixel rows. */
+/**
+ * The font of controls that name none: a sans-serif small enough for 17-pixel rows. This font and arialFont()
+ * set every property outright, so that nothing of the desktop's font, a bold or larger one say, reaches them.
+ */
 QFont defaultControlFont();
 
 /** Arial at `points`, bold or regular (Liberation Sans stands in where Arial is missing). */

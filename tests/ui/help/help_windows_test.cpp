@@ -9,6 +9,7 @@
 #include "ui/help/web_links.h"
 #include "ui/shared/message_box.h"
 #include "ui/shared/site_settings.h"
+#include "window_system.h"
 
 using namespace tavrin::ui;
 
@@ -57,6 +58,8 @@ class HelpWindowsTest : public QObject {
     void keyboardReachesTheTopics();
     void secondOpeningRaisesTheSameWindowWithItsTopic();
     void reopeningAfterCloseShowsGeneral();
+    void windowsBelongToTheirOwnerUntilReleased_data();
+    void windowsBelongToTheirOwnerUntilReleased();
     void aboutShowsVersionAndHomePage();
     void aboutReactsToNoClick();
     void aboutOpensOnceAndIsRebuiltAfterClose();
@@ -98,10 +101,35 @@ void HelpWindowsTest::windowsAreFixedAndParentless() {
     QCOMPARE(window->minimumSize(), clientArea.size());
     QCOMPARE(window->maximumSize(), clientArea.size());
     const Qt::WindowFlags flags = window->windowFlags();
+    QCOMPARE(window->windowType(), Qt::Tool);
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!window->isModal());
+}
+
+void HelpWindowsTest::windowsBelongToTheirOwnerUntilReleased_data() {
+    QTest::addColumn<bool>("instructions");
+    QTest::newRow("Instructions") << true;
+    QTest::newRow("About") << false;
+}
+
+// The task bar shows the owner alone and the window stays above it; released, it counts as a window of its own.
+void HelpWindowsTest::windowsBelongToTheirOwnerUntilReleased() {
+    QFETCH(bool, instructions);
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    instructions ? showInstructionsWindow(&owner) : showAboutWindow(&owner);
+    QWidget* window = instructions ? instructionsWindow() : aboutWindow();
+    QCOMPARE(window->parentWidget(), nullptr);
+    QCOMPARE(window->windowHandle()->transientParent(), owner.windowHandle());
+    // Asked for again, the open window keeps its owner.
+    instructions ? showInstructionsWindow(&owner) : showAboutWindow(&owner);
+    QCOMPARE(window->windowHandle()->transientParent(), owner.windowHandle());
+    releaseHelpWindows();
+    QCOMPARE(window->windowHandle()->transientParent(), nullptr);
+    QVERIFY(window->isVisible());
 }
 
 void HelpWindowsTest::labelsLookAsLaidOut_data() {
@@ -232,6 +260,7 @@ void HelpWindowsTest::clickElsewhereChangesNothing() {
 }
 
 void HelpWindowsTest::keyboardReachesTheTopics() {
+    TAVRIN_SKIP_WITHOUT_A_SEAT();
     showInstructionsWindow();
     QWidget* window = instructionsWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -247,6 +276,7 @@ void HelpWindowsTest::keyboardReachesTheTopics() {
 }
 
 void HelpWindowsTest::secondOpeningRaisesTheSameWindowWithItsTopic() {
+    TAVRIN_SKIP_WITHOUT_A_SEAT();
     showInstructionsWindow();
     QWidget* first = instructionsWindow();
     clickChild(first, "Label7");

@@ -10,6 +10,7 @@
 #include "main_window_driver.h"
 #include "ui/help/help_windows.h"
 #include "ui/shared/site_settings.h"
+#include "window_system.h"
 
 namespace {
 
@@ -172,6 +173,7 @@ void AccessibilityTest::inputsAreLabelledByTheirLabels() {
 }
 
 void AccessibilityTest::resultsCanBeSelectedAndCopied() {
+    TAVRIN_SKIP_WITHOUT_A_SEAT();
     MainWindowDriver driver;
     driver.openEveryPanel();
     driver.retype("Text1", "2");
@@ -195,6 +197,7 @@ void AccessibilityTest::resultsCanBeSelectedAndCopied() {
 }
 
 void AccessibilityTest::menusOpenByAccessKeys() {
+    TAVRIN_SKIP_WITHOUT_A_SEAT();
     MainWindowDriver driver;
     // Alt and a menu's access key open it; an entry's access key then chooses that entry.
     const auto choose = [&driver](Qt::Key menuKey, const char* menuName, Qt::Key entryKey) {

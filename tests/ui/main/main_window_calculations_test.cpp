@@ -1,9 +1,13 @@
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include "main_window_driver.h"
+#include "window_system.h"
 
 class MainWindowCalculationsTest : public QObject {
     Q_OBJECT
@@ -20,6 +24,7 @@ class MainWindowCalculationsTest : public QObject {
     void hatching_data();
     void hatching();
     void clickOnTheHighlightedSpeciesRecomputes();
+    void clippedTextsShowWholeInTheirTooltips();
 };
 
 void MainWindowCalculationsTest::byHours_data() {
@@ -250,6 +255,7 @@ void MainWindowCalculationsTest::everyEditOfText4UpdatesTheRequiredExp() {
         driver.retype("Text4", "503");
         QTest::keyClick(level, Qt::Key_Backspace);
     } else {
+        TAVRIN_SKIP_WITHOUT_A_SEAT();
         QGuiApplication::clipboard()->setText("50");
         level->setFocus();
         level->selectAll();
@@ -349,6 +355,46 @@ void MainWindowCalculationsTest::clickOnTheHighlightedSpeciesRecomputes() {
     driver.chooseEntry("List13", "Eevee");
     QCOMPARE(driver.caption("Label20"), "Eevee takes");
     QCOMPARE(driver.caption("Label24"), "0.57 hours.");
+}
+
+namespace {
+
+// What the user sees when resting the mouse on `label`: its tooltip's text, or nothing.
+QString tooltipOf(QLabel* label) {
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) {
+        return QStringLiteral("an earlier tooltip stays");
+    }
+    const QPoint inside(2, 2);
+    QHelpEvent help(QEvent::ToolTip, inside, label->mapToGlobal(inside));
+    QCoreApplication::sendEvent(label, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+}  // namespace
+
+// A result wider than its label stays in the label's place and width, clipped, and shows whole in its tooltip and
+// to screen readers; a text that fits has no tooltip.
+void MainWindowCalculationsTest::clippedTextsShowWholeInTheirTooltips() {
+    MainWindowDriver driver;
+    auto* hours = driver.find<QLabel>("Label4");
+    auto* experience = driver.find<QLabel>("Label1");
+    const QRect place = hours->geometry();
+    QCOMPARE(tooltipOf(hours), QString());
+
+    driver.retype("Text1", "123.456789012345");
+    driver.click("calhours");
+    QCOMPARE(hours->text(), "123.456789012345 hours.");
+    QVERIFY(hours->fontMetrics().horizontalAdvance(hours->text()) > hours->width());  // clipped indeed
+    QCOMPARE(hours->geometry(), place);
+    QCOMPARE(tooltipOf(hours), "123.456789012345 hours.");
+    QCOMPARE(tooltipOf(experience), experience->text());
+    QCOMPARE(QAccessible::queryAccessibleInterface(hours)->text(QAccessible::Name), "123.456789012345 hours.");
+    QCOMPARE(tooltipOf(driver.find<QLabel>("Label3")), QString());  // "exp points in" fits
+
+    driver.retype("Text1", "2");
+    driver.click("calhours");
+    QCOMPARE(tooltipOf(hours), QString());
 }
 
 QTEST_MAIN(MainWindowCalculationsTest)

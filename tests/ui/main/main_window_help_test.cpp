@@ -9,6 +9,7 @@
 #include "ui/help/help_windows.h"
 #include "ui/help/web_links.h"
 #include "ui/shared/site_settings.h"
+#include "window_system.h"
 
 using namespace tavrin::ui;
 
@@ -134,6 +135,7 @@ void MainWindowHelpTest::failingBrowserIsToldOverTheMainWindow() {
 
 // The site label is the last Tab stop, after the hatch list, and Return presses it.
 void MainWindowHelpTest::siteLinkOpensFromTheKeyboard() {
+    TAVRIN_SKIP_WITHOUT_A_SEAT();
     OpenerRecorder opener(true);
     MainWindowDriver driver;
     driver.click("Option9");

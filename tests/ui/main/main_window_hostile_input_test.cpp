@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "main_window_driver.h"
+#include "window_system.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ class MainWindowHostileInputTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { TAVRIN_SKIP_WITHOUT_A_SEAT(); }  // pasting needs the clipboard
     void pastedIntoText1_data() { addHostileTexts(); }
     void pastedIntoText1();
     void pastedIntoText3_data() { addHostileTexts(); }

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "main_window_driver.h"
+#include "window_system.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ class MainWindowKeyboardTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { TAVRIN_SKIP_WITHOUT_A_SEAT(); }
     void focusStartsInText1();
     void tabOrderOfEachState_data();
     void tabOrderOfEachState();

@@ -17,6 +17,7 @@
 
 #include "main_window_driver.h"
 #include "ui/shared/site_settings.h"
+#include "window_system.h"
 
 namespace {
 
@@ -195,16 +196,20 @@ void MainWindowStatesTest::everyListEntryFitsItsList() {
 // Once a step's events are delivered, the screen holds what a fresh paint of the window draws: no control shown
 // in place of a hidden one is left out or left stale.
 void MainWindowStatesTest::screenShowsEachStateAsAFreshPaintWould() {
+    TAVRIN_SKIP_WHERE_THE_COMPOSITOR_OWNS_THE_SCREEN();
     MainWindowDriver driver;
     const QStringList walk = {"Option2", "Option5", "List10/Abra", "Option9", "List13/Abra", "Option2",
                               "Option1", "Option9", "Option1",     "Option2", "Option8",     "Option9"};
     for (const QString& step : walk) {
         perform(driver, {step});
         QCoreApplication::sendPostedEvents();
-        const QImage shown = driver.window->screen()->grabWindow(driver.window->winId()).toImage();
-        const QImage fresh = driver.window->grab().toImage();
-        QVERIFY2(shown.convertToFormat(QImage::Format_RGB32) == fresh.convertToFormat(QImage::Format_RGB32),
-                 qPrintable(step));
+        const QImage fresh = driver.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto screenShowsIt = [&] {
+            const QImage shown = driver.window->screen()->grabWindow(driver.window->winId()).toImage();
+            return shown.convertToFormat(QImage::Format_RGB32) == fresh;
+        };
+        // An X server shows the paint once the window system has delivered it; offscreen, at once.
+        QVERIFY2(QTest::qWaitFor(screenShowsIt, 1000), qPrintable(step));
     }
 }
 
@@ -308,7 +313,9 @@ void MainWindowStatesTest::windowOpensWithItsClientAreaInPlace() {
     MainWindowDriver driver;
     QWidget* client = driver.window->centralWidget();
     QCOMPARE(client->size(), QSize(578, 282));
-    QCOMPARE(client->mapToGlobal(QPoint(0, 0)), QPoint(239, 132));  // 3585, 1980 twips
+    if (!compositorOwnsTheScreen()) {
+        QCOMPARE(client->mapToGlobal(QPoint(0, 0)), QPoint(239, 132));  // 3585, 1980 twips
+    }
     QCOMPARE(driver.window->windowTitle(), "Tavrin");
     QCOMPARE(driver.window->objectName(), "Tavrin");
     QVERIFY(!driver.window->windowIcon().isNull());

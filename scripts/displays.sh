@@ -1,0 +1,70 @@
+# Sourced by test.sh and screenshots.sh: runs a command under a display server of its own, which is stopped by its
+# process id afterwards, whatever the command's outcome.
+
+# wait_for SECONDS COMMAND...: true once COMMAND succeeds, polled ten times a second; false after SECONDS.
+wait_for() {
+  local tries=$(($1 * 10))
+  shift
+  until "$@" >/dev/null 2>&1; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.1
+  done
+}
+
+# with_wayland COMMAND...: runs COMMAND under a headless Weston (it draws only with pixman there), with a private
+# XDG_RUNTIME_DIR, which Weston needs.
+with_wayland() {
+  local runtime pid status=0
+  runtime=$(mktemp -d)
+  chmod 700 "$runtime"
+  XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman --no-config --idle-time=0 \
+    --socket=tavrin >"$runtime/weston.log" 2>&1 &
+  pid=$!
+  if wait_for 10 test -S "$runtime/tavrin"; then
+    XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=tavrin "$@" || status=$?
+  else
+    cat "$runtime/weston.log" >&2
+    echo "weston did not start" >&2
+    status=1
+  fi
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  rm -rf "$runtime"
+  return "$status"
+}
+
+# window_manager_runs DISPLAY: whether a window manager has announced itself on DISPLAY.
+window_manager_runs() {
+  DISPLAY=$1 xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+# with_x11 COMMAND...: runs COMMAND on a 1280 x 800 Xvfb screen managed by Openbox, as on a desktop, where windows
+# get a frame and the keyboard focus.
+with_x11() {
+  local dir xvfb wm display status=0
+  dir=$(mktemp -d)
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+  xvfb=$!
+  if wait_for 10 test -s "$dir/display"; then
+    display=:$(cat "$dir/display")
+    DISPLAY=$display openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+    wm=$!
+    if wait_for 10 window_manager_runs "$display"; then
+      DISPLAY=$display "$@" || status=$?
+    else
+      echo "openbox did not start" >&2
+      status=1
+    fi
+    kill "$wm" 2>/dev/null || true
+    wait "$wm" 2>/dev/null || true
+  else
+    cat "$dir/xvfb.log" >&2
+    echo "Xvfb did not start" >&2
+    status=1
+  fi
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  rm -rf "$dir"
+  return "$status"
+}

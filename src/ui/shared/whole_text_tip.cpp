@@ -1,0 +1,33 @@
+#include "ui/shared/whole_text_tip.h"
+
+#include <QHelpEvent>
+#include <QLabel>
+#include <QToolTip>
+
+namespace tavrin::ui {
+namespace {
+
+class WholeTextTip : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* label = static_cast<QLabel*>(watched);
+        if (event->type() != QEvent::ToolTip || !isClipped(label)) {
+            return false;  // a label that fits shows the tooltip it has, which is none
+        }
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), label->text(), label, label->rect());
+        return true;
+    }
+};
+
+}  // namespace
+
+void showWholeTextWhenClipped(QLabel* label) {
+    static WholeTextTip* const tip = new WholeTextTip;  // shared by every label, for the program's life
+    label->installEventFilter(tip);
+}
+
+bool isClipped(const QLabel* label) {
+    return label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width();
+}
+
+}  // namespace tavrin::ui
