@@ -10,8 +10,11 @@ namespace {
 class WholeTextTip : public QObject {
   public:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* label = static_cast<QLabel*>(watched);
-        if (event->type() != QEvent::ToolTip || !isClipped(label)) {
+        if (event->type() != QEvent::ToolTip) {
+            return false;
+        }
+        auto* label = qobject_cast<QLabel*>(watched);
+        if (label == nullptr || !isClipped(label)) {
             return false;  // a label that fits shows the tooltip it has, which is none
         }
         QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), label->text(), label, label->rect());
