@@ -2,10 +2,14 @@
 // game version, and the window applies it: text updates in order, then at most one message.
 #include <QApplication>
 
+#include "app/command_line.h"
 #include "ui/main/main_window.h"
 #include "ui/shared/application_setup.h"
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> status = tavrin::app::answerCommandLine(argc, argv)) {
+        return *status;
+    }
     QApplication app(argc, argv);
     tavrin::ui::setUpApplication();
     tavrin::ui::MainWindow window;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+namespace tavrin::app {
+
+/**
+ * Answers --help and --version, and rejects what the program does not take, without a display. Returns the exit
+ * status when the command line has been answered, or nothing when the program is to start. The toolkit's own
+ * options (-style, -platform, -reverse and the rest) pass through for the QApplication to act on.
+ *
+ *     tavrin --version    prints "Tavrin 1.0.0", returns 0
+ *     tavrin --bogus      prints "tavrin: Unknown option 'bogus'." and a hint to stderr, returns 2
+ */
+std::optional<int> answerCommandLine(int& argc, char** argv);
+
+}  // namespace tavrin::app

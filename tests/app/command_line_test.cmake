@@ -1,0 +1,47 @@
+# cmake -DPROGRAM=... -DVERSION=... -DWORK_DIR=... -P command_line_test.cmake
+# Runs the program as a shell would, without the offscreen platform that CTest gives window tests: the options
+# answer without a display, and a bad command line is refused.
+file(REMOVE_RECURSE ${WORK_DIR})
+set(runtime ${WORK_DIR}/runtime)
+file(MAKE_DIRECTORY ${runtime})
+file(CHMOD ${runtime} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+# No display, and a private runtime folder in which no Wayland compositor listens. env(1) execs the program, so
+# that an abort shows as one and not as cmake -E env's status 1.
+set(no_display -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE XDG_RUNTIME_DIR=${runtime})
+set(hint "\nTry 'tavrin --help' for more information\\.\n$")
+set(failures "")
+
+# expect(what [ENV name=value...] [RUN_UNDER command...] [ARGS args...] STATUS status STDOUT regex STDERR regex)
+function(expect what)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "STATUS;STDOUT;STDERR" "ENV;RUN_UNDER;ARGS")
+  execute_process(COMMAND env ${no_display} ${ARG_ENV} ${ARG_RUN_UNDER} ${PROGRAM} ${ARG_ARGS}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status STREQUAL ARG_STATUS OR NOT out MATCHES "${ARG_STDOUT}" OR NOT err MATCHES "${ARG_STDERR}")
+    list(JOIN ARG_ARGS " " arguments)
+    string(APPEND failures "\n  ${what}: tavrin ${arguments} exited ${status} (not ${ARG_STATUS}) with\n"
+                           "    standard output:\n${out}\n    standard error:\n${err}")
+    set(failures "${failures}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+set(usage "^Usage: [^\n]*tavrin \\[options\\]\nA calculator for the Game Boy Advance experience tricks[^\n]*\n\n")
+set(options "Options:\n  -h, --help +Print [^\n]+\n  -v, --version +Print [^\n]+\n$")
+expect("--help lists the two options" ARGS --help STATUS 0 STDOUT "${usage}${options}" STDERR "^$")
+expect("-h is --help" ARGS -h STATUS 0 STDOUT "${usage}" STDERR "^$")
+expect("--version" ARGS --version STATUS 0 STDOUT "^Tavrin ${VERSION}\n$" STDERR "^$")
+expect("-v is --version" ARGS -v STATUS 0 STDOUT "^Tavrin ${VERSION}\n$" STDERR "^$")
+expect("the toolkit's options pass, with a value apart or after =" STATUS 0 STDOUT "^Tavrin ${VERSION}\n$"
+       STDERR "^$" ARGS -style fusion -platform xcb -reverse -session 1a2b -stylesheet=none.qss --version)
+
+expect("an unknown option is named" ARGS --bogus STATUS 2 STDOUT "^$"
+       STDERR "^tavrin: Unknown option 'bogus'\\.${hint}")
+expect("one dash starts a long option" ARGS -x STATUS 2 STDOUT "^$" STDERR "^tavrin: Unknown option 'x'\\.${hint}")
+expect("no --help-all" ARGS --help-all STATUS 2 STDOUT "^$" STDERR "Unknown option 'help-all'")
+expect("no argument is taken" ARGS Pikachu STATUS 2 STDOUT "^$"
+       STDERR "^tavrin: Unexpected argument 'Pikachu'\\.${hint}")
+expect("a toolkit option needs its value" ARGS -style STATUS 2 STDOUT "^$"
+       STDERR "^tavrin: Missing value after '-style'\\.${hint}")
+
+if(failures)
+  message(FATAL_ERROR "The command line misbehaves:${failures}")
+endif()
