@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/command_line.h"
+#include "app/no_display.h"
 #include "ui/main/main_window.h"
 #include "ui/shared/application_setup.h"
 
@@ -10,9 +11,9 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = tavrin::app::answerCommandLine(argc, argv)) {
         return *status;
     }
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = tavrin::app::openApplication(argc, argv);
     tavrin::ui::setUpApplication();
     tavrin::ui::MainWindow window;
     window.show();
-    return app.exec();
+    return app->exec();
 }

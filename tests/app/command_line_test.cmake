@@ -1,6 +1,7 @@
-# cmake -DPROGRAM=... -DVERSION=... -DWORK_DIR=... -P command_line_test.cmake
+# cmake -DPROGRAM=... -DVERSION=... -DWORK_DIR=... [-DXVFB_RUN=...] -P command_line_test.cmake
 # Runs the program as a shell would, without the offscreen platform that CTest gives window tests: the options
-# answer without a display, and a bad command line is refused.
+# answer without a display, a bad command line is refused, a start without a usable display says so in one line,
+# and a start with one runs until it is stopped.
 file(REMOVE_RECURSE ${WORK_DIR})
 set(runtime ${WORK_DIR}/runtime)
 file(MAKE_DIRECTORY ${runtime})
@@ -8,6 +9,8 @@ file(CHMOD ${runtime} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
 # No display, and a private runtime folder in which no Wayland compositor listens. env(1) execs the program, so
 # that an abort shows as one and not as cmake -E env's status 1.
 set(no_display -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE XDG_RUNTIME_DIR=${runtime})
+set(dead_displays DISPLAY=:77 WAYLAND_DISPLAY=wayland-77 XDG_SESSION_TYPE=wayland)
+set(no_display_line "^tavrin: cannot open a display \\(is DISPLAY or WAYLAND_DISPLAY set\\?\\)\n$")
 set(hint "\nTry 'tavrin --help' for more information\\.\n$")
 set(failures "")
 
@@ -41,6 +44,20 @@ expect("no argument is taken" ARGS Pikachu STATUS 2 STDOUT "^$"
        STDERR "^tavrin: Unexpected argument 'Pikachu'\\.${hint}")
 expect("a toolkit option needs its value" ARGS -style STATUS 2 STDOUT "^$"
        STDERR "^tavrin: Missing value after '-style'\\.${hint}")
+
+expect("no display set" STATUS 1 STDOUT "^$" STDERR "${no_display_line}")
+expect("displays set that do not answer" ENV ${dead_displays} STATUS 1 STDOUT "^$" STDERR "${no_display_line}")
+expect("a Wayland display asked for that does not answer" ENV WAYLAND_DISPLAY=wayland-77 ARGS -platform wayland
+       STATUS 1 STDOUT "^$" STDERR "${no_display_line}")
+
+# A start that opens a display runs until timeout stops it (124), and passes on what the toolkit said meanwhile.
+expect("a start offscreen runs and passes the toolkit's warnings on" ENV QT_QPA_PLATFORM=offscreen
+       RUN_UNDER timeout 2 ARGS -style nosuchstyle STATUS 124 STDOUT "^$"
+       STDERR "QApplication: invalid style override 'nosuchstyle' passed")
+if(XVFB_RUN)
+  expect("a start on an X11 display runs" RUN_UNDER ${XVFB_RUN} --auto-servernum timeout 2 STATUS 124 STDOUT "^$"
+         STDERR "^$")
+endif()
 
 if(failures)
   message(FATAL_ERROR "The command line misbehaves:${failures}")
