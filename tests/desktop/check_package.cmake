@@ -1,7 +1,8 @@
 # cmake -DBINARY_DIR=... -DWORK_DIR=... -DAPP_ID=... -DAPPSTREAMCLI=... -DDESKTOP_FILE_VALIDATE=...
 #       -P check_package.cmake
 # Builds the Debian package of the build in BINARY_DIR, unpacks it into WORK_DIR/root and checks that each file
-# lands where the desktop looks for it and that the package depends on the libraries the program links.
+# lands where the desktop, man and Debian's tools look for it, and that the package depends on the libraries the
+# program links.
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 
@@ -35,6 +36,7 @@ foreach(file
     usr/share/applications/${APP_ID}.desktop
     usr/share/metainfo/${APP_ID}.metainfo.xml
     usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
+    usr/share/man/man1/tavrin.1.gz
     usr/share/doc/tavrin/copyright)
   if(NOT EXISTS ${root}/${file})
     string(APPEND failures "\n  no ${file}")
@@ -48,7 +50,7 @@ foreach(size 32 64 128)
   endif()
 endforeach()
 file(GLOB_RECURSE stray RELATIVE ${root} ${root}/*)
-list(FILTER stray EXCLUDE REGEX "^usr/(bin|share/(applications|metainfo|icons/hicolor|doc/tavrin))/")
+list(FILTER stray EXCLUDE REGEX "^usr/(bin|share/(applications|metainfo|icons/hicolor|man/man1|doc/tavrin))/")
 if(stray)
   list(JOIN stray "\n    " listing)
   string(APPEND failures "\n  files outside the desktop's places:\n    ${listing}")
