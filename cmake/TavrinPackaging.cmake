@@ -1,9 +1,5 @@
 # The Debian package: `cpack -G DEB` in the build folder writes tavrin_<version>_<arch>.deb.
 # The libraries come from dpkg-shlibdeps; what the program loads or relies on at run time is named here.
-string(REGEX REPLACE "^[^:]*://([^/:?#@]+@)?([^/:?#]+).*" "\\2" tavrin_host "${TAVRIN_HOME_PAGE_URL}")
-tavrin_derived_setting(TAVRIN_PACKAGE_MAINTAINER "The Tavrin developers <developers@${tavrin_host}>"
-                       "The Debian package's Maintainer field: name <address>")
-
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tavrin)
 set(CPACK_PACKAGE_VENDOR "The Tavrin developers")
@@ -15,7 +11,8 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TAVRIN_PACKAGE_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# A calculator for players, not a game itself.
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # CPack heads it with the summary and indents each line.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Tavrin tells players of Pokemon FireRed/LeafGreen and Ruby/Sapphire how much\n"

@@ -22,3 +22,7 @@ tavrin_derived_setting(TAVRIN_APP_ID "${tavrin_default_app_id}"
 if(NOT TAVRIN_APP_ID MATCHES "^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)+$")
   message(FATAL_ERROR "TAVRIN_APP_ID \"${TAVRIN_APP_ID}\" is no reverse-DNS id (dot-separated parts of letters, digits and underscores)")
 endif()
+
+string(REGEX REPLACE "^[^:]*://([^/:?#@]+@)?([^/:?#]+).*" "\\2" tavrin_host "${TAVRIN_HOME_PAGE_URL}")
+tavrin_derived_setting(TAVRIN_PACKAGE_MAINTAINER "The Tavrin developers <developers@${tavrin_host}>"
+                       "The Debian package's Maintainer field and the signature of its changelog: name <address>")

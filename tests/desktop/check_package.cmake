@@ -37,7 +37,8 @@ foreach(file
     usr/share/metainfo/${APP_ID}.metainfo.xml
     usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
     usr/share/man/man1/tavrin.1.gz
-    usr/share/doc/tavrin/copyright)
+    usr/share/doc/tavrin/copyright
+    usr/share/doc/tavrin/changelog.gz)
   if(NOT EXISTS ${root}/${file})
     string(APPEND failures "\n  no ${file}")
   endif()
@@ -82,15 +83,26 @@ if(NOT result EQUAL 0)
   string(APPEND failures "\n  appstreamcli validate-tree:\n${output}")
 endif()
 
-run(dpkg-deb -f ${debs} Package Depends Section)
+run(dpkg-deb -f ${debs} Package Version Depends Section)
 if(NOT output MATCHES "Package: tavrin\n")
   string(APPEND failures "\n  the package is not named tavrin:\n${output}")
+endif()
+if(NOT output MATCHES "Section: utils\n")
+  string(APPEND failures "\n  the package is not in section utils:\n${output}")
 endif()
 foreach(dependency libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2)
   if(NOT output MATCHES "Depends:[^\n]*[ ,]${dependency}[ ,(\n]")
     string(APPEND failures "\n  no dependency on ${dependency}:\n${output}")
   endif()
 endforeach()
+
+# The changelog's newest entry is the package's version, so that a version bump cannot ship without its entry.
+string(REGEX MATCH "Version: ([^\n]+)" version "${output}")
+set(version ${CMAKE_MATCH_1})
+run(gzip -dc ${root}/usr/share/doc/tavrin/changelog.gz)
+if(NOT output MATCHES "^tavrin \\(${version}\\) ")
+  string(APPEND failures "\n  the changelog's newest entry is not version ${version}:\n${output}")
+endif()
 
 if(failures)
   message(FATAL_ERROR "The package ${debs} is wrong:${failures}")
