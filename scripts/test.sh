@@ -12,3 +12,7 @@ with_wayland ctest --preset ci-wayland
 with_x11 ctest --preset ci-x11
 cmake --workflow --preset asan
 cmake --workflow --preset fuzz
+# The Debian package as released, built with Debian's hardening flags; lintian fails the run on any error, warning
+# or note, so that a lost hardening flag or an unstripped section shows too.
+cmake --workflow --preset package
+lintian --fail-on error,warning,info --display-info build/package/tavrin_*.deb
