@@ -74,7 +74,7 @@ endforeach()
 # The entry and metadata as installed, checked together.
 execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${root}/usr/share/applications/${APP_ID}.desktop
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT result EQUAL 0 OR output MATCHES "error:|warning:")
+if(NOT result EQUAL 0 OR NOT output STREQUAL "")
   string(APPEND failures "\n  desktop-file-validate on the installed entry:\n${output}")
 endif()
 execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net ${root}
