@@ -4,7 +4,7 @@ set -euo pipefail
 TAVRIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 TAVRIN_PACKAGES=(
-  cmake ninja-build g++ pkg-config file dpkg-dev
+  cmake ninja-build g++ pkg-config file dpkg-dev lintian man-db
   qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev libxcb1-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fontconfig
@@ -27,13 +27,27 @@ install_missing_packages() {
   done
   if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
-    as_root apt-get update
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    update_package_lists
+    # Waits for another apt or dpkg to finish instead of failing on its lock.
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends \
+      "${missing[@]}"
   fi
 }
 
-# build_preset NAME: configure and build with a preset from CMakePresets.json.
+# apt-get update fails at once while another apt holds the lists' lock, whatever DPkg::Lock::Timeout says: try
+# again for up to 10 minutes.
+update_package_lists() {
+  local try
+  for try in $(seq 60); do
+    as_root apt-get update && return
+    echo "apt-get update failed (try $try of 60); another apt may hold its lock, trying again in 10 s" >&2
+    sleep 10
+  done
+  return 1
+}
+
+# build_preset NAME [cmake --build arguments]: configure and build with a preset from CMakePresets.json.
 build_preset() {
   cmake --preset "$1" -S "$TAVRIN_ROOT"
-  cmake --build --preset "$1"
+  cmake --build --preset "$1" "${@:2}"
 }
