@@ -25,18 +25,11 @@ QPalette designedPalette() {
         const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
         QPalette palette = fusion->standardPalette();
         // Fusion's own selection blue gives white text 3.7:1, short of the 4.5:1 that text needs.
-        const QColor fusionSelection = palette.color(QPalette::Active, QPalette::Highlight);
-        for (int group = 0; group < QPalette::NColorGroups; ++group) {
-            const auto colourGroup = static_cast<QPalette::ColorGroup>(group);
-            for (int role = 0; role < QPalette::NColorRoles; ++role) {
-                const auto colourRole = static_cast<QPalette::ColorRole>(role);
-                const bool selection =
-                    palette.color(colourGroup, colourRole) == fusionSelection && colourRole == QPalette::Highlight;
-                // Set again, so that each colour counts as set outright and wins over the desktop's.
-                palette.setBrush(colourGroup, colourRole,
-                                 selection ? QBrush(kSelectionColour) : palette.brush(colourGroup, colourRole));
-            }
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::Highlight, kSelectionColour);
         }
+        // Every colour counts as set outright, so that none of the desktop's comes through.
+        palette.setResolveMask(~QPalette::ResolveMask{0});
         return palette;
     }();
     return designed;
