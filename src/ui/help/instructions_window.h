@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QWidget>
+#include <utility>
 #include <vector>
+
+#include "ui/help/help_rows.h"
 
 class QLabel;
 
 namespace tavrin::ui {
+
+class ClickableLabel;
 
 /** The help window: six topic labels on the left, the text of one topic at a time on the right. */
 class InstructionsWindow : public QWidget {
@@ -17,9 +22,10 @@ class InstructionsWindow : public QWidget {
     void showHelpTopic(const QLabel* text);
 
   private:
-    void bindTopics();
+    const QLabel* textOf(HelpTopic topic) const;
+    void bindTopic(ClickableLabel* topic, const QLabel* text);
 
-    std::vector<QLabel*> texts_;
+    std::vector<std::pair<HelpTopic, QLabel*>> m_texts;
 };
 
 }  // namespace tavrin::ui

@@ -1,0 +1,53 @@
+#include "ui/help/help_rows.h"
+
+#include <QLabel>
+
+#include "ui/help/white_line.h"
+#include "ui/shared/clickable_label.h"
+#include "ui/shared/look.h"
+#include "ui/shared/whole_text_tip.h"
+
+namespace tavrin::ui {
+namespace {
+
+QLabel* addLabel(QWidget* window, const HelpRow& row) {
+    const QString caption = QString::fromUtf8(row.caption);
+    QLabel* label = row.look == HelpLook::Topic ? new ClickableLabel(caption, window) : new QLabel(caption, window);
+    label->setObjectName(QString::fromLatin1(row.name));
+    label->setGeometry(twipsRect(std::get<TwipsRect>(row.place)));
+    applyLabelLook(label);
+    switch (row.look) {
+        case HelpLook::Title:
+        case HelpLook::Caption:
+            label->setFont(arialFont(9.75, row.look == HelpLook::Title));
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            label->setAutoFillBackground(row.look == HelpLook::Caption);
+            break;
+        case HelpLook::Topic:
+        case HelpLook::TopicText:
+        case HelpLook::Line:
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            break;
+    }
+    label->setWordWrap(row.look == HelpLook::TopicText);
+    if (row.look != HelpLook::TopicText) {  // the texts wrap, and are cut off below by design
+        showWholeTextWhenClipped(label);
+    }
+    return label;
+}
+
+}  // namespace
+
+std::vector<BuiltLabel> addHelpRows(QWidget* window, std::span<const HelpRow> rows) {
+    std::vector<BuiltLabel> labels;
+    for (const HelpRow& row : rows) {
+        if (row.look == HelpLook::Line) {
+            addWhiteLine(window, row.name, std::get<TwipsLine>(row.place));
+        } else {
+            labels.push_back({&row, addLabel(window, row)});
+        }
+    }
+    return labels;
+}
+
+}  // namespace tavrin::ui
