@@ -91,33 +91,33 @@ std::size_t groupSeparatorLength(std::string_view text, std::string_view separat
 // Collects significant digits, keeping the first keptDigits and remembering whether any dropped one is nonzero.
 class DigitCollector {
   public:
-    explicit DigitCollector(ScannedDecimal& out) : out_(out) {}
+    explicit DigitCollector(ScannedDecimal& out) : m_out(out) {}
 
     void add(char digit) {
-        if (out_.digitCount == 0 && digit == '0') {
+        if (m_out.digitCount == 0 && digit == '0') {
             return;
         }
-        if (out_.digitCount < ScannedDecimal::keptDigits) {
-            out_.chars[out_.digitCount++] = digit;
+        if (m_out.digitCount < ScannedDecimal::keptDigits) {
+            m_out.chars[m_out.digitCount++] = digit;
             return;
         }
-        ++dropped_;
-        nonzeroDropped_ = nonzeroDropped_ || digit != '0';
+        ++m_dropped;
+        m_nonzeroDropped = m_nonzeroDropped || digit != '0';
     }
 
     // Sets the scale from the exponent as written and the number of digits after the decimal separator.
     void finish(std::int64_t exponent, std::int64_t fractionDigits) {
-        out_.scale = exponent - fractionDigits + dropped_;
-        if (nonzeroDropped_) {
-            out_.chars[out_.digitCount++] = '1';
-            --out_.scale;
+        m_out.scale = exponent - fractionDigits + m_dropped;
+        if (m_nonzeroDropped) {
+            m_out.chars[m_out.digitCount++] = '1';
+            --m_out.scale;
         }
     }
 
   private:
-    ScannedDecimal& out_;
-    std::int64_t dropped_ = 0;
-    bool nonzeroDropped_ = false;
+    ScannedDecimal& m_out;
+    std::int64_t m_dropped = 0;
+    bool m_nonzeroDropped = false;
 };
 
 // Exponents beyond this put any value far outside the double range; capping keeps the arithmetic in bounds.

@@ -118,7 +118,7 @@ void appendFixedForm(std::string& out, const RoundedDigits& rounded, std::string
 class Hundredths {
   public:
     explicit Hundredths(const ScannedDecimal& decimal) {
-        char* const digits = buffer_.data() + slack;
+        char* const digits = m_buffer.data() + slack;
         char* first = digits;
         std::size_t length = 0;
         if (decimal.digitCount != 0) {
@@ -136,20 +136,20 @@ class Hundredths {
                 ++length;
             }
         }
-        last_ = first + length;
-        while (last_ - first < 3) {
+        m_last = first + length;
+        while (m_last - first < 3) {
             *--first = '0';
         }
-        first_ = first;
+        m_first = first;
     }
     // The digit views point into the object itself.
     Hundredths(const Hundredths&) = delete;
     Hundredths& operator=(const Hundredths&) = delete;
 
-    std::string_view integerDigits() const { return {first_, static_cast<std::size_t>(last_ - first_ - 2)}; }
-    std::string_view decimals() const { return {last_ - 2, 2}; }
+    std::string_view integerDigits() const { return {m_first, static_cast<std::size_t>(m_last - m_first - 2)}; }
+    std::string_view decimals() const { return {m_last - 2, 2}; }
     bool isZero() const {
-        return std::all_of(first_, last_, [](char c) { return c == '0'; });
+        return std::all_of(m_first, m_last, [](char c) { return c == '0'; });
     }
 
   private:
@@ -166,35 +166,36 @@ class Hundredths {
         return true;
     }
 
+    // Room in front of the digits for a carry's new leading 1, or for the zeros that pad them to three digits.
     static constexpr std::size_t slack = 4;
     // Values up to the largest double have 309 integer digits, plus two decimals.
-    std::array<char, slack + 312> buffer_;
-    const char* first_ = nullptr;
-    const char* last_ = nullptr;
+    std::array<char, slack + 312> m_buffer;
+    const char* m_first = nullptr;
+    const char* m_last = nullptr;
 };
 
 // Group sizes leftwards from the decimal separator: the last size repeats, and a size of 0 ends grouping.
 class GroupSizes {
   public:
     explicit GroupSizes(const std::vector<int>& grouping)
-        : sizes_(grouping), end_(grouping.empty() ? 0 : std::numeric_limits<std::size_t>::max()) {
+        : m_sizes(grouping), m_end(grouping.empty() ? 0 : std::numeric_limits<std::size_t>::max()) {
         const auto stop = std::find_if(grouping.begin(), grouping.end(), [](int size) { return size <= 0; });
         if (stop != grouping.end()) {
-            end_ = static_cast<std::size_t>(stop - grouping.begin());
+            m_end = static_cast<std::size_t>(stop - grouping.begin());
         }
     }
 
     /** The size of group `index` (0 is the group next to the separator); 0 where grouping has ended. */
     std::size_t operator[](std::size_t index) const {
-        if (index >= end_) {
+        if (index >= m_end) {
             return 0;
         }
-        return static_cast<std::size_t>(sizes_[std::min(index, sizes_.size() - 1)]);
+        return static_cast<std::size_t>(m_sizes[std::min(index, m_sizes.size() - 1)]);
     }
 
   private:
-    const std::vector<int>& sizes_;
-    std::size_t end_;
+    const std::vector<int>& m_sizes;
+    std::size_t m_end;
 };
 
 void appendGrouped(std::string& out, std::string_view digits, const NumberFormat& format) {
