@@ -19,9 +19,8 @@ BENCHMARK(calculateByHours);
 void calculateByLevel(benchmark::State& state) {
     const tavrin::NumberFormat format;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            tavrin::calculateByLevel(3, "1", "50", "125000", GameVersion::FireRedLeafGreen, format));
-        benchmark::DoNotOptimize(tavrin::calculateByLevel(6, "1", "100", "1640000", GameVersion::RubySapphire, format));
+        benchmark::DoNotOptimize(tavrin::calculateByLevel("1", "50", "125000", GameVersion::FireRedLeafGreen, format));
+        benchmark::DoNotOptimize(tavrin::calculateByLevel("1", "100", "1640000", GameVersion::RubySapphire, format));
     }
 }
 BENCHMARK(calculateByLevel);

@@ -2,6 +2,7 @@
 // of Text3 and Text4, each ended by a backslash and one more byte, and the rest is the value box's text.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "format_maker.h"
 #include "fuzz_check.h"
 #include "tavrin/calculations.h"
+#include "tavrin/experience_tables.h"
 #include "text_checks.h"
 
 namespace {
@@ -54,8 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     in.currentExp = input.ConsumeRandomLengthString();
     in.desiredLevel = input.ConsumeRandomLengthString();
     in.requiredExp = input.ConsumeRemainingBytesAsString();
+    tavrin::RequiredExp valueBoxes;
+    valueBoxes.valueBoxes[static_cast<std::size_t>(category - 1)] = in.requiredExp;
     const auto outcome =
-        tavrin::calculateByLevel(category, in.currentExp, in.desiredLevel, in.requiredExp, version, format);
+        tavrin::calculateByLevel(category, in.currentExp, in.desiredLevel, valueBoxes, version, format);
     checkOutcome(in, outcome, format);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -93,7 +94,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct LevelCase {
     const char* name;
-    int category;
     const char* currentExp;
     const char* desiredLevel;
     const char* requiredExp;
@@ -105,45 +105,48 @@ class ByLevel : public ::testing::TestWithParam<LevelCase> {};
 
 TEST_P(ByLevel, EchoesTheLevelAndWritesTheHours) {
     const LevelCase& c = GetParam();
-    const CalcOutcome outcome =
-        calculateByLevel(c.category, c.currentExp, c.desiredLevel, c.requiredExp, c.version, kUs);
+    const CalcOutcome outcome = calculateByLevel(c.currentExp, c.desiredLevel, c.requiredExp, c.version, kUs);
     EXPECT_EQ(outcome.updates, (Updates{{Control::Label11, c.desiredLevel}, {Control::Label8, c.hours}}));
     EXPECT_EQ(outcome.message, std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Level, ByLevel,
-    ::testing::Values(
-        LevelCase{"level_50", 3, "1", "50", "125000", kFrLg, "in 30.64 hours."},
-        LevelCase{"level_50_ruby_sapphire", 3, "1", "50", "125000", kRuSa, "in 7.89 hours."},
-        LevelCase{"level_100_is_accepted", 6, "1", "100", "1640000", kFrLg, "in 401.96 hours."},
-        LevelCase{"trailing_zero_stays", 6, "1", "100", "1640000", kRuSa, "in 103.50 hours."},
-        LevelCase{"no_points_missing_gives_zero_hours", 3, "125000", "50", "125000", kFrLg, "in 0.00 hours."},
-        LevelCase{"exact_half_rounds_away_from_zero", 3, "124490", "50", "125000", kFrLg, "in 0.13 hours."},
-        LevelCase{"hours_in_exponent_form", 3, "124999.99", "50", "125000", kFrLg, "in 0.00 hours."},
-        LevelCase{"fraction_above_1_is_accepted", 1, "1", "1.01", "15", kFrLg, "in 0.00 hours."},
-        LevelCase{"leading_blank_is_echoed", 3, "1", " 50", "125000", kFrLg, "in 30.64 hours."},
-        LevelCase{"exponent_is_echoed", 3, "1", "5e1", "125000", kFrLg, "in 30.64 hours."},
-        LevelCase{"hours_are_grouped", 5, "1", "100", "10000001", kFrLg, "in 2,450.98 hours."}),
+    ::testing::Values(LevelCase{"level_50", "1", "50", "125000", kFrLg, "in 30.64 hours."},
+                      LevelCase{"level_50_ruby_sapphire", "1", "50", "125000", kRuSa, "in 7.89 hours."},
+                      LevelCase{"level_100_is_accepted", "1", "100", "1640000", kFrLg, "in 401.96 hours."},
+                      LevelCase{"trailing_zero_stays", "1", "100", "1640000", kRuSa, "in 103.50 hours."},
+                      LevelCase{"no_points_missing_gives_zero_hours", "125000", "50", "125000", kFrLg,
+                                "in 0.00 hours."},
+                      LevelCase{"exact_half_rounds_away_from_zero", "124490", "50", "125000", kFrLg, "in 0.13 hours."},
+                      LevelCase{"hours_in_exponent_form", "124999.99", "50", "125000", kFrLg, "in 0.00 hours."},
+                      LevelCase{"fraction_above_1_is_accepted", "1", "1.01", "15", kFrLg, "in 0.00 hours."},
+                      LevelCase{"leading_blank_is_echoed", "1", " 50", "125000", kFrLg, "in 30.64 hours."},
+                      LevelCase{"exponent_is_echoed", "1", "5e1", "125000", kFrLg, "in 30.64 hours."},
+                      LevelCase{"hours_are_grouped", "1", "100", "10000001", kFrLg, "in 2,450.98 hours."}),
     RowName{});
 
-TEST(ByLevel, EveryCategoryGivesTheSameResult) {
+TEST(ByLevel, EachCategoryReadsItsOwnValueBox) {
+    RequiredExp state = initExperienceTables();
+    updateRequiredExp(state, "50", kUs);  // 125000, 100000, 125000, 117360, 156250, 142500
+    const std::array<const char*, kCategoryCount> hours = {"in 30.64 hours.", "in 24.51 hours.", "in 30.64 hours.",
+                                                           "in 28.76 hours.", "in 38.30 hours.", "in 34.93 hours."};
     for (int category = 1; category <= kCategoryCount; ++category) {
-        const CalcOutcome outcome = calculateByLevel(category, "1", "50", "125000", kFrLg, kUs);
-        EXPECT_EQ(outcome.updates, (Updates{{Control::Label11, "50"}, {Control::Label8, "in 30.64 hours."}}))
+        const CalcOutcome outcome = calculateByLevel(category, "1", "50", state, kFrLg, kUs);
+        EXPECT_EQ(outcome.updates, (Updates{{Control::Label11, "50"}, {Control::Label8, hours[category - 1]}}))
             << "category " << category;
     }
 }
 
 TEST(ByLevel, ReadsAndWritesTheUsersFormat) {
-    const CalcOutcome outcome = calculateByLevel(3, "1", "50,0", "125.000", kFrLg, kGerman);
+    const CalcOutcome outcome = calculateByLevel("1", "50,0", "125.000", kFrLg, kGerman);
     EXPECT_EQ(outcome.updates, (Updates{{Control::Label11, "50,0"}, {Control::Label8, "in 30,64 hours."}}));
 }
 
 TEST(ByLevel, StartUpValueBoxesGiveTheHoursStillMissing) {
     // Category 1 needs 15 points at level 2, so 5 points are 10 short, not too many.
     const RequiredExp state = initExperienceTables();
-    const CalcOutcome outcome = calculateByLevel(1, "5", "2", state.valueBoxes[0], kFrLg, kUs);
+    const CalcOutcome outcome = calculateByLevel(1, "5", "2", state, kFrLg, kUs);
     EXPECT_EQ(outcome.updates, (Updates{{Control::Label11, "2"}, {Control::Label8, "in 0.00 hours."}}));
     EXPECT_EQ(outcome.message, std::nullopt);
 }
@@ -161,7 +164,7 @@ class ByLevelRejects : public ::testing::TestWithParam<LevelRejectCase> {};
 
 TEST_P(ByLevelRejects, WithItsMessage) {
     const LevelRejectCase& c = GetParam();
-    const CalcOutcome outcome = calculateByLevel(3, c.currentExp, c.desiredLevel, c.requiredExp, kFrLg, kUs);
+    const CalcOutcome outcome = calculateByLevel(c.currentExp, c.desiredLevel, c.requiredExp, kFrLg, kUs);
     EXPECT_EQ(outcome.updates, (c.echoesLevel ? Updates{{Control::Label11, c.desiredLevel}} : Updates{}));
     EXPECT_EQ(outcome.message, c.message);
 }

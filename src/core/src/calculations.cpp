@@ -15,9 +15,13 @@ namespace tavrin {
 
 namespace {
 
+// 402 hours at FR/LG's 68 points a minute (1,640,160) are the first whole hours past 1,640,000, the most
+// experience any Pokemon can have; the check lets 402 itself through.
 constexpr double kMaxHours = 402.0;
+// The highest level in the games, and the last entry of every experience table.
 constexpr double kMaxLevel = 100.0;
-constexpr double kMinLevel = 1.0;  // exclusive
+// Exclusive: the tables start at level 2, as no Pokemon is raised to level 1.
+constexpr double kMinLevel = 1.0;
 
 CalcOutcome rejection(std::string message) {
     return CalcOutcome{{}, std::move(message)};
@@ -79,10 +83,8 @@ CalcOutcome calculateByHours(std::string_view hoursText, GameVersion version, co
     return outcome;
 }
 
-CalcOutcome calculateByLevel([[maybe_unused]] int category, std::string_view currentExpText,
-                             std::string_view desiredLevelText, std::string_view requiredExpText, GameVersion version,
-                             const NumberFormat& format) {
-    assert(category >= 1 && category <= kCategoryCount);
+CalcOutcome calculateByLevel(std::string_view currentExpText, std::string_view desiredLevelText,
+                             std::string_view requiredExpText, GameVersion version, const NumberFormat& format) {
     const double rate = expPerHour(version);
     const std::optional<double> level = toNumber(desiredLevelText, format);
     if (!level) {
@@ -129,6 +131,13 @@ CalcOutcome calculateByLevel([[maybe_unused]] int category, std::string_view cur
         outcome.updates.push_back({Control::Label8, joined({"in ", *hoursShown, " hours."})});
     }
     return outcome;
+}
+
+CalcOutcome calculateByLevel(int category, std::string_view currentExpText, std::string_view desiredLevelText,
+                             const RequiredExp& requiredExp, GameVersion version, const NumberFormat& format) {
+    assert(category >= 1 && category <= kCategoryCount);
+    return calculateByLevel(currentExpText, desiredLevelText,
+                            requiredExp.valueBoxes[static_cast<std::size_t>(category - 1)], version, format);
 }
 
 CalcOutcome calculateHatching(std::string_view speciesName, std::string_view eggStepsText, GameVersion version,

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "ui/main/control_table.h"
+
+class QLabel;
 class QWidget;
 
 namespace tavrin::ui {
 
 /**
- * Gives the main window's controls in `client` what a screen reader needs beyond their captions: the input
- * labels become the buddies of their text boxes, each list takes its header as its name, descriptions say what
- * a Calculate button works out and what a result's figure is, and the result labels can be selected and copied.
- * Controls that show a text keep it as their name, so a screen reader reads what a sighted user sees. Covers the
- * controls built so far; run again once more are built.
+ * Gives the `control` of `row` what a screen reader needs beyond its caption: the row's description, or its name
+ * where it shows no text, and for a result label a text the user can select and copy. A control that shows a text
+ * keeps it as its name, so a screen reader reads what a sighted user sees.
  */
-void describeControls(QWidget* client);
+void describeControl(const ControlRow& row, QWidget* control);
+
+/** Makes `label` speak for `control`, a text box or list: its buddy, and a list's name, which it reads no buddy for. */
+void pairWithLabel(QWidget* control, QLabel* label);
 
 }  // namespace tavrin::ui

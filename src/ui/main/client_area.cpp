@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "ui/main/main_layout.h"
+#include "ui/main/main_controls.h"
 #include "ui/shared/look.h"
 
 namespace tavrin::ui {

@@ -8,7 +8,6 @@
 
 #include "ui/main/choice_list.h"
 #include "ui/main/logo_view.h"
-#include "ui/main/named_control.h"
 #include "ui/shared/clickable_label.h"
 #include "ui/shared/look.h"
 #include "ui/shared/site_settings.h"
@@ -90,20 +89,18 @@ QWidget* makeControl(const ControlRow& row) {
 
 }  // namespace
 
-void buildControls(QWidget* client, std::span<const ControlRow> rows) {
-    for (const ControlRow& row : rows) {
-        QWidget* control = makeControl(row);
-        QWidget* holder = row.frame ? namedControl(client, row.frame) : client;
-        control->setParent(holder);
-        control->setObjectName(QString::fromUtf8(row.name));
-        control->setGeometry(twipsRect(row.rect));
-        if (row.kind == ControlKind::TextBox || row.kind == ControlKind::Button || row.kind == ControlKind::List) {
-            keepToolkitLook(control);
-        }
-        if (row.look != ControlLook::Plain) {
-            control->setFont(fontFor(row.look));  // the others take the client area's default control font
-        }
+QWidget* buildControl(const ControlRow& row, QWidget* holder) {
+    QWidget* control = makeControl(row);
+    control->setParent(holder);
+    control->setObjectName(QString::fromUtf8(row.name));
+    control->setGeometry(twipsRect(row.rect));
+    if (row.kind == ControlKind::TextBox || row.kind == ControlKind::Button || row.kind == ControlKind::List) {
+        keepToolkitLook(control);
     }
+    if (row.look != ControlLook::Plain) {
+        control->setFont(fontFor(row.look));  // the others take the client area's default control font
+    }
+    return control;
 }
 
 }  // namespace tavrin::ui

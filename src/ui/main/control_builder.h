@@ -1,14 +1,16 @@
 #pragma once
 
-#include <span>
-
-#include "ui/main/main_layout.h"
+#include "ui/main/control_table.h"
 
 class QWidget;
 
 namespace tavrin::ui {
 
-/** Creates one widget per row inside `client`, named, placed and styled as the row says. */
-void buildControls(QWidget* client, std::span<const ControlRow> rows);
+/**
+ * Makes the control of `row` inside `holder` (the client area or the row's frame), named, placed and styled as
+ * the row says. Its class follows the row's kind: QGroupBox, QRadioButton, QLabel, QLineEdit, QPushButton,
+ * ChoiceList, LogoView, ClickableLabel.
+ */
+QWidget* buildControl(const ControlRow& row, QWidget* holder);
 
 }  // namespace tavrin::ui

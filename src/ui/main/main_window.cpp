@@ -8,10 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <array>
-#include <optional>
+#include <algorithm>
+#include <string>
 #include <utility>
-#include <vector>
 
 #include "ui/help/help_windows.h"
 #include "ui/help/web_links.h"
@@ -19,8 +18,7 @@
 #include "ui/main/choice_list.h"
 #include "ui/main/client_area.h"
 #include "ui/main/control_builder.h"
-#include "ui/main/main_layout.h"
-#include "ui/main/named_control.h"
+#include "ui/main/main_controls.h"
 #include "ui/shared/artwork.h"
 #include "ui/shared/clickable_label.h"
 #include "ui/shared/look.h"
@@ -31,50 +29,6 @@
 namespace tavrin::ui {
 namespace {
 
-// Category k (1..6) is bound to the k-th entry of each of these.
-constexpr std::array kCategoryOptions = {"Option3", "Option4", "Option5", "Option6", "Option7", "Option8"};
-constexpr std::array kCalculateButtons = {"cat1", "cat2", "cat3", "cat4", "cat5", "cat6"};
-constexpr std::array kSpeciesLists = {"List7", "List8", "List9", "List10", "List11", "List12"};
-
-// The site label comes last, so that the calculators keep their order and the home page opens without a mouse.
-constexpr std::array kTabOrder = {"Text1",   "cat1",    "Text3",   "Text4",    "Option3", "Option4", "Option5",
-                                  "Option6", "Option7", "Option8", "calhours", "List7",   "List8",   "List9",
-                                  "List10",  "List11",  "List12",  "Option2",  "Option1", "cat2",    "cat3",
-                                  "cat4",    "cat5",    "cat6",    "Option9",  "List13",  "Label32"};
-
-// The rows of `panel`'s controls, or of those every calculator shows.
-std::vector<ControlRow> rowsOf(std::optional<ProgramOption> panel) {
-    std::vector<ControlRow> rows;
-    for (const ControlRow& row : mainLayout()) {
-        if (panelOf(row) == panel) {
-            rows.push_back(row);
-        }
-    }
-    return rows;
-}
-
-const char* labelName(Control control) {
-    switch (control) {
-        case Control::Label1:
-            return "Label1";
-        case Control::Label4:
-            return "Label4";
-        case Control::Label8:
-            return "Label8";
-        case Control::Label11:
-            return "Label11";
-        case Control::Label20:
-            return "Label20";
-        case Control::Label21:
-            return "Label21";
-        case Control::Label24:
-            return "Label24";
-        case Control::Text2:
-            break;
-    }
-    return nullptr;
-}
-
 // Tab enters an option group at its checked button (at any button while none is checked); Qt itself keeps the
 // Tab stop on the button that last had the focus, which at start is not the checked one.
 void tabIntoCheckedOption(const QButtonGroup* group) {
@@ -84,25 +38,40 @@ void tabIntoCheckedOption(const QButtonGroup* group) {
     }
 }
 
-}  // namespace
-
-template <class Widget>
-Widget* MainWindow::control(const char* name) const {
-    return namedControl<Widget>(m_client, name);
+QString textOf(const QLineEdit* box) {
+    return box->text();
 }
 
+}  // namespace
+
 MainWindow::MainWindow(NumberFormat format, QWidget* parent)
-    : QMainWindow(parent), m_format(std::move(format)), m_client(new ClientArea(this)) {
+    : QMainWindow(parent),
+      m_format(std::move(format)),
+      m_client(new ClientArea(this)),
+      m_programOptions(new QButtonGroup(this)),
+      m_categories(new QButtonGroup(this)) {
     setObjectName(QStringLiteral("Tavrin"));
     setWindowTitle(QStringLiteral("Tavrin"));
     setWindowIcon(appIcon());
     applyDesignedPalette(this);
     setCentralWidget(m_client);
     buildMenus();
-    buildControls(m_client, rowsOf(std::nullopt));
-    connectControls();
-    control<QRadioButton>("Option1")->setChecked(true);  // builds and shows the by-hours panel, as the option does
-    control<QLineEdit>("Text1")->setFocus();
+    connect(m_programOptions, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked) {
+            tabIntoCheckedOption(m_programOptions);
+            selectProgramOption(static_cast<ProgramOption>(id));
+        }
+    });
+    connect(m_categories, &QButtonGroup::idToggled, this, [this](int k, bool checked) {
+        if (checked) {
+            tabIntoCheckedOption(m_categories);
+            selectCategory(k);
+        }
+    });
+    buildPanel(std::nullopt);
+    // Builds and shows the by-hours panel, as the option does.
+    m_programOptions->button(static_cast<int>(ProgramOption::ByHours))->setChecked(true);
+    m_hours->setFocus();
     placeClientArea();
     menuBar()->installEventFilter(this);
 }
@@ -126,31 +95,93 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-// Each calculator's panel is built when it is first shown: start-up builds what the first screen shows, and the
-// by-level and hatching panels, most of it their 571 list entries, wait until they are asked for.
-void MainWindow::buildPanel(ProgramOption panel) {
-    buildControls(m_client, rowsOf(panel));
-    switch (panel) {
-        case ProgramOption::ByHours:
-            connect(control<QPushButton>("calhours"), &QPushButton::clicked, this, &MainWindow::calculateByHours);
-            break;
-        case ProgramOption::ByLevel:
-            fillSpeciesLists();
-            connectByLevelControls();
-            break;
-        case ProgramOption::Hatching:
-            fillHatchList();
-            connectHatchList();
-            break;
+// Each calculator's panel is built when it is first shown: start-up builds what the first screen shows (the
+// controls of every panel, then the by-hours panel), and the by-level and hatching panels, most of it their 571
+// list entries, wait until they are asked for.
+void MainWindow::buildPanel(std::optional<ProgramOption> panel) {
+    QWidget* frame = nullptr;  // the frame that the framed rows below it go into
+    QLabel* pendingLabel = nullptr;
+    for (const ControlRow& row : mainControls()) {
+        if (row.panel != panel) {
+            continue;
+        }
+        QWidget* control = buildControl(row, row.inFrame ? frame : m_client);
+        if (row.kind == ControlKind::Frame) {
+            frame = control;
+        }
+        if (pendingLabel != nullptr) {
+            pairWithLabel(control, pendingLabel);
+        }
+        pendingLabel = row.labelsNext ? static_cast<QLabel*>(control) : nullptr;
+        describeControl(row, control);
+        attach(row, control);
+        m_panels.add(row, control);
+        if (row.tabPlace > 0) {
+            m_tabStops.emplace_back(row.tabPlace, control);
+        }
     }
-    describeControls(m_client);
     setTabOrderOfControls();
-    m_panels.emplace(m_client);
-    m_built[static_cast<std::size_t>(panel)] = true;
+    if (panel) {
+        m_built[static_cast<std::size_t>(*panel)] = true;
+    }
 }
 
 bool MainWindow::isBuilt(ProgramOption panel) const {
     return m_built[static_cast<std::size_t>(panel)];
+}
+
+// What the code does with the control of `row`: the typed pointer it keeps, the handler it connects.
+void MainWindow::attach(const ControlRow& row, QWidget* control) {
+    switch (row.role) {
+        case Role::ProgramOption:
+            m_programOptions->addButton(static_cast<QRadioButton*>(control), static_cast<int>(row.selects));
+            break;
+        case Role::HoursInput:
+            m_hours = static_cast<QLineEdit*>(control);
+            break;
+        case Role::CurrentExpInput:
+            m_currentExp = static_cast<QLineEdit*>(control);
+            break;
+        case Role::DesiredLevelInput:
+            m_desiredLevel = static_cast<QLineEdit*>(control);
+            connect(m_desiredLevel, &QLineEdit::textEdited, this, &MainWindow::updateRequiredExp);
+            break;
+        case Role::CalculateByHours:
+            connect(static_cast<QPushButton*>(control), &QPushButton::clicked, this, &MainWindow::calculateByHours);
+            break;
+        case Role::CalculateByLevel:
+            connect(static_cast<QPushButton*>(control), &QPushButton::clicked, this,
+                    [this, k = row.category] { calculateByLevel(k); });
+            break;
+        case Role::CategoryOption:
+            m_categories->addButton(static_cast<QRadioButton*>(control), row.category);
+            break;
+        case Role::SpeciesList:
+            fillSpeciesList(control, row.category);
+            connect(static_cast<ChoiceList*>(control), &ChoiceList::chosen, this,
+                    [this, k = row.category] { chooseSpecies(k); });
+            break;
+        case Role::HatchList:
+            fillHatchList(control);
+            connect(static_cast<ChoiceList*>(control), &ChoiceList::chosen, this, &MainWindow::calculateHatching);
+            break;
+        case Role::Result:
+            m_results[row.result] = static_cast<QLabel*>(control);
+            if (row.panel == ProgramOption::Hatching) {
+                m_hatchResults.emplace_back(static_cast<QLabel*>(control), QString::fromUtf8(row.text));
+            }
+            break;
+        case Role::GameVersionLabel:
+            m_gameVersionLabel = static_cast<QLabel*>(control);
+            break;
+        case Role::SiteLink:
+            connect(static_cast<ClickableLabel*>(control), &ClickableLabel::clicked, this,
+                    [this] { openInNewBrowserWindow(this, QString::fromLatin1(homePageUrl)); });
+            break;
+        case Role::Prompt:
+        case Role::None:
+            break;
+    }
 }
 
 void MainWindow::buildMenus() {
@@ -190,81 +221,30 @@ void MainWindow::buildHelpMenu() {
     connect(about, &QAction::triggered, this, [this] { showAboutWindow(this); });
 }
 
-// In the core's order, which is already sorted: Qt's locale-aware sorting would break the pairing with the steps.
-// Each list is filled in one insertion, which the view handles once rather than once per entry.
-void MainWindow::fillSpeciesLists() {
-    for (int k = 1; k <= kCategoryCount; ++k) {
-        QStringList names;
-        for (std::string_view name : categorySpecies(k)) {
-            names.append(QString::fromUtf8(name));
-        }
-        control<ChoiceList>(kSpeciesLists[k - 1])->addItems(names);
+// In the core's order, which is already sorted: Qt's locale-aware sorting would break the pairing of the hatch
+// list's rows with the hatch table's. Each list is filled in one insertion, which the view handles once rather
+// than once per entry.
+void MainWindow::fillSpeciesList(QWidget* list, int category) {
+    QStringList names;
+    for (std::string_view name : categorySpecies(category)) {
+        names.append(QString::fromUtf8(name));
     }
+    static_cast<ChoiceList*>(list)->addItems(names);
 }
 
-void MainWindow::fillHatchList() {
-    auto* hatchList = control<ChoiceList>("List13");
+void MainWindow::fillHatchList(QWidget* list) {
     QStringList names;
     for (const HatchRow& row : hatchTable()) {
         names.append(QString::fromUtf8(row.name));
     }
-    hatchList->addItems(names);
-    for (int row = 0; row < hatchList->count(); ++row) {
-        hatchList->item(row)->setData(Qt::UserRole, row);
-    }
-}
-
-// The options of Frame2 and the site label; the categories' group fills once the by-level panel is built.
-void MainWindow::connectControls() {
-    m_programOptions = new QButtonGroup(this);
-    m_programOptions->addButton(control<QRadioButton>("Option1"), static_cast<int>(ProgramOption::ByHours));
-    m_programOptions->addButton(control<QRadioButton>("Option2"), static_cast<int>(ProgramOption::ByLevel));
-    m_programOptions->addButton(control<QRadioButton>("Option9"), static_cast<int>(ProgramOption::Hatching));
-    connect(m_programOptions, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-        if (checked) {
-            tabIntoCheckedOption(m_programOptions);
-            selectProgramOption(static_cast<ProgramOption>(id));
-        }
-    });
-
-    m_categories = new QButtonGroup(this);
-    connect(m_categories, &QButtonGroup::idToggled, this, [this](int k, bool checked) {
-        if (checked) {
-            tabIntoCheckedOption(m_categories);
-            selectCategory(k);
-        }
-    });
-
-    connect(control<ClickableLabel>("Label32"), &ClickableLabel::clicked, this,
-            [this] { openInNewBrowserWindow(this, QString::fromLatin1(homePageUrl)); });
-}
-
-void MainWindow::connectByLevelControls() {
-    for (int k = 1; k <= kCategoryCount; ++k) {
-        m_categories->addButton(control<QRadioButton>(kCategoryOptions[k - 1]), k);
-        connect(control<QPushButton>(kCalculateButtons[k - 1]), &QPushButton::clicked, this,
-                [this, k] { calculateByLevel(k); });
-        connect(control<ChoiceList>(kSpeciesLists[k - 1]), &ChoiceList::chosen, this, [this, k] { chooseSpecies(k); });
-    }
-    connect(control<QLineEdit>("Text4"), &QLineEdit::textEdited, this, &MainWindow::updateRequiredExp);
-}
-
-void MainWindow::connectHatchList() {
-    auto* hatchList = control<ChoiceList>("List13");
-    connect(hatchList, &ChoiceList::chosen, this,
-            [this, hatchList](int row) { calculateHatching(hatchList->item(row)->data(Qt::UserRole).toInt()); });
+    static_cast<ChoiceList*>(list)->addItems(names);
 }
 
 // The order among the controls built so far.
 void MainWindow::setTabOrderOfControls() {
-    QWidget* previous = nullptr;
-    for (const char* name : kTabOrder) {
-        if (QWidget* control = builtControl(m_client, name)) {
-            if (previous) {
-                setTabOrder(previous, control);
-            }
-            previous = control;
-        }
+    std::ranges::sort(m_tabStops);
+    for (std::size_t i = 1; i < m_tabStops.size(); ++i) {
+        setTabOrder(m_tabStops[i - 1].second, m_tabStops[i].second);
     }
 }
 
@@ -276,13 +256,12 @@ void MainWindow::placeClientArea() {
 }
 
 void MainWindow::calculateByHours() {
-    apply(tavrin::calculateByHours(text("Text1").toStdString(), gameVersion(), m_format));
+    apply(tavrin::calculateByHours(textOf(m_hours).toStdString(), gameVersion(), m_format));
 }
 
 void MainWindow::calculateByLevel(int category) {
-    apply(tavrin::calculateByLevel(category, text("Text3").toStdString(), text("Text4").toStdString(),
-                                   m_requiredExp.valueBoxes[static_cast<std::size_t>(category - 1)], gameVersion(),
-                                   m_format));
+    apply(tavrin::calculateByLevel(category, textOf(m_currentExp).toStdString(), textOf(m_desiredLevel).toStdString(),
+                                   m_requiredExp, gameVersion(), m_format));
 }
 
 void MainWindow::calculateHatching(int hatchRow) {
@@ -291,7 +270,7 @@ void MainWindow::calculateHatching(int hatchRow) {
 }
 
 void MainWindow::updateRequiredExp() {
-    tavrin::updateRequiredExp(m_requiredExp, text("Text4").toStdString(), m_format);
+    tavrin::updateRequiredExp(m_requiredExp, textOf(m_desiredLevel).toStdString(), m_format);
 }
 
 void MainWindow::selectProgramOption(ProgramOption option) {
@@ -301,11 +280,11 @@ void MainWindow::selectProgramOption(ProgramOption option) {
     if (option != ProgramOption::ByLevel) {
         clearCategory();
     }
-    m_panels->show(option);
+    m_panels.show(option);
 }
 
 void MainWindow::selectCategory(int category) {
-    m_panels->showCategoryButton(category);
+    m_panels.showCategoryButton(category);
 }
 
 // An exclusive group keeps its checked button; unchecking runs nothing, as only becoming checked does.
@@ -322,37 +301,32 @@ void MainWindow::chooseSpecies(int category) {
     m_categories->button(category)->setChecked(true);
 }
 
+// The hatching results go back to their first texts (unbuilt, they show those anyway); the by-hours and by-level
+// results keep their figures.
 void MainWindow::selectGameVersion(GameVersion version) {
     m_fireRed->setChecked(version == GameVersion::FireRedLeafGreen);
     m_ruby->setChecked(version == GameVersion::RubySapphire);
-    if (isBuilt(ProgramOption::Hatching)) {  // unbuilt, they will show these anyway
-        control<QLabel>("Label20")->setText(QStringLiteral("takes"));
-        control<QLabel>("Label21")->setText(QStringLiteral("steps"));
-        control<QLabel>("Label24")->setText(QStringLiteral("hours."));
+    for (const auto& [result, firstText] : m_hatchResults) {
+        result->setText(firstText);
     }
-    control<QLabel>("themode")->setText(version == GameVersion::FireRedLeafGreen ? QStringLiteral("FR/LG Mode")
-                                                                                 : QStringLiteral("R/S Mode"));
+    m_gameVersionLabel->setText(version == GameVersion::FireRedLeafGreen ? QStringLiteral("FR/LG Mode")
+                                                                         : QStringLiteral("R/S Mode"));
 }
 
 GameVersion MainWindow::gameVersion() const {
     return m_fireRed->isChecked() ? GameVersion::FireRedLeafGreen : GameVersion::RubySapphire;
 }
 
+// The minutes box is data that no step reads back: the by-hours calculation writes it for nothing to show.
 void MainWindow::apply(const CalcOutcome& outcome) {
     for (const TextUpdate& update : outcome.updates) {
-        if (update.control == Control::Text2) {
-            m_minutes = update.text;
-        } else {
-            control<QLabel>(labelName(update.control))->setText(QString::fromStdString(update.text));
+        if (const auto result = m_results.find(update.control); result != m_results.end()) {
+            result->second->setText(QString::fromStdString(update.text));
         }
     }
     if (outcome.message) {
         showMessage(this, QString::fromStdString(*outcome.message));
     }
-}
-
-QString MainWindow::text(const char* name) const {
-    return control<QLineEdit>(name)->text();
 }
 
 }  // namespace tavrin::ui

@@ -2,22 +2,31 @@
 
 #include <QLocale>
 #include <QMainWindow>
+#include <QString>
 #include <array>
 #include <optional>
-#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "tavrin/core.h"
+#include "ui/main/control_table.h"
 #include "ui/main/number_format_from_locale.h"
 #include "ui/main/program_panels.h"
 
 class QAction;
 class QButtonGroup;
+class QLabel;
+class QLineEdit;
 
 namespace tavrin::ui {
 
+class ClickableLabel;
+
 /**
- * The window `Tavrin`: the three calculators, the version menu and the Help menu. The controls are the state;
- * the hidden intermediate values are plain data here. Number texts are read and written in `format`.
+ * The window `Tavrin`: the three calculators, the version menu and the Help menu, built from the rows of
+ * mainControls(). The controls are the state; the hidden intermediate values are plain data here. Number texts
+ * are read and written in `format`.
  */
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -31,13 +40,11 @@ class MainWindow : public QMainWindow {
   private:
     void buildMenus();
     void buildHelpMenu();
-    void buildPanel(ProgramOption panel);
+    void buildPanel(std::optional<ProgramOption> panel);
     bool isBuilt(ProgramOption panel) const;
-    void fillSpeciesLists();
-    void fillHatchList();
-    void connectControls();
-    void connectByLevelControls();
-    void connectHatchList();
+    void attach(const ControlRow& row, QWidget* control);
+    void fillSpeciesList(QWidget* list, int category);
+    void fillHatchList(QWidget* list);
     void setTabOrderOfControls();
     void placeClientArea();
 
@@ -53,20 +60,25 @@ class MainWindow : public QMainWindow {
 
     GameVersion gameVersion() const;
     void apply(const CalcOutcome& outcome);
-    QString text(const char* name) const;
-    template <class Widget>
-    Widget* control(const char* name) const;
 
     NumberFormat m_format;
     RequiredExp m_requiredExp = initExperienceTables();  // the value boxes levelvalue to levelvalue6
-    std::string m_minutes = "0";                         // Text2
     QWidget* m_client = nullptr;
-    std::optional<ProgramPanels> m_panels;  // once the controls exist
-    std::array<bool, 3> m_built{};          // by ProgramOption: whether its panel is built
+    ProgramPanels m_panels;
+    std::array<bool, 3> m_built{};                     // by ProgramOption: whether its panel is built
+    std::vector<std::pair<int, QWidget*>> m_tabStops;  // the built controls' Tab places
     QButtonGroup* m_programOptions = nullptr;
     QButtonGroup* m_categories = nullptr;
     QAction* m_fireRed = nullptr;
     QAction* m_ruby = nullptr;
+
+    // The controls the code reaches, each taken from its row as it is built; null until then.
+    QLineEdit* m_hours = nullptr;
+    QLineEdit* m_currentExp = nullptr;
+    QLineEdit* m_desiredLevel = nullptr;
+    QLabel* m_gameVersionLabel = nullptr;
+    std::unordered_map<Control, QLabel*> m_results;  // every control a calculation writes to but the minutes box
+    std::vector<std::pair<QLabel*, QString>> m_hatchResults;  // with their first texts, put back by a version switch
 };
 
 }  // namespace tavrin::ui

@@ -1,24 +1,20 @@
 #pragma once
 
 #include <QList>
-#include <optional>
+#include <array>
 
-#include "ui/main/main_layout.h"
+#include "tavrin/experience_tables.h"
+#include "ui/main/control_table.h"
 
 class QWidget;
 
 namespace tavrin::ui {
 
-/** The calculator shown in the main window, chosen by the options of Frame2. */
-enum class ProgramOption { ByHours, ByLevel, Hatching };
-
-/** The calculator whose panel holds the control of `row`, or nothing for a control every calculator shows. */
-std::optional<ProgramOption> panelOf(const ControlRow& row);
-
-/** Which of the main window's controls each calculator shows, looked up once among those built in the client area. */
+/** Which of the main window's controls each calculator shows, taken from their rows as they are built. */
 class ProgramPanels {
   public:
-    explicit ProgramPanels(const QWidget* client);
+    /** Takes in the `control` of `row`: a calculator's own control, unless a frame or no calculator holds it. */
+    void add(const ControlRow& row, QWidget* control);
 
     /** Shows the controls of `option` and hides the others, the Calculate buttons of the categories included. */
     void show(ProgramOption option) const;
@@ -29,12 +25,9 @@ class ProgramPanels {
   private:
     using Group = QList<QWidget*>;
 
-    Group m_hours;
-    Group m_level;
+    std::array<Group, 3> m_panels;  // by ProgramOption, without the Calculate spot's controls
     Group m_prompt;
-    Group m_categoryButtons;
-    Group m_species;
-    Group m_hatching;
+    std::array<QWidget*, kCategoryCount> m_categoryButtons{};
 };
 
 }  // namespace tavrin::ui

@@ -178,8 +178,7 @@ void MainWindowStatesTest::listsKeepTheCoresOrder() {
     QCOMPARE(hatchList->count(), static_cast<int>(tavrin::hatchTable().size()));
     for (int row = 0; row < hatchList->count(); ++row) {
         const std::string_view name = tavrin::hatchTable()[static_cast<std::size_t>(row)].name;
-        QCOMPARE(hatchList->item(row)->text().toStdString(), std::string(name));
-        QCOMPARE(hatchList->item(row)->data(Qt::UserRole).toInt(), row);
+        QCOMPARE(hatchList->item(row)->text().toStdString(), std::string(name));  // so row i works out row i
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "tavrin/calc_outcome.h"
+#include "tavrin/experience_tables.h"
 #include "tavrin/game_version.h"
 #include "tavrin/number_text.h"
 
@@ -15,11 +16,15 @@ namespace tavrin {
 CalcOutcome calculateByHours(std::string_view hoursText, GameVersion version, const NumberFormat& format);
 
 /**
- * Hours to raise a Pokemon of `category` (1..6) from `currentExpText` points to the level `desiredLevelText`,
- * whose total experience is `requiredExpText`. Updates Label11 and Label8 ("in 30.64 hours."), or gives a message.
+ * Hours to raise a Pokemon from `currentExpText` points to the level `desiredLevelText`, whose total experience
+ * is `requiredExpText` in its category. Updates Label11 and Label8 ("in 30.64 hours."), or gives a message.
  */
-CalcOutcome calculateByLevel(int category, std::string_view currentExpText, std::string_view desiredLevelText,
+CalcOutcome calculateByLevel(std::string_view currentExpText, std::string_view desiredLevelText,
                              std::string_view requiredExpText, GameVersion version, const NumberFormat& format);
+
+/** The same for a Pokemon of `category` (1..6), whose required experience is that category's value box. */
+CalcOutcome calculateByLevel(int category, std::string_view currentExpText, std::string_view desiredLevelText,
+                             const RequiredExp& requiredExp, GameVersion version, const NumberFormat& format);
 
 /**
  * Hours to hatch the egg of `speciesName`, which takes `eggStepsText` steps. Updates Label20, Label21, Label24:

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <optional>
+
+#include "tavrin/calc_outcome.h"
+#include "ui/shared/twips.h"
+
+namespace tavrin::ui {
+
+/** The calculator shown in the main window, chosen by the options of Frame2. */
+enum class ProgramOption { ByHours, ByLevel, Hatching };
+
+enum class ControlKind { Frame, Option, Label, TextBox, Button, List, Logo, SiteLink };
+
+/** Font and background of a control; the looks but Plain paint no background of their own. */
+enum class ControlLook { Plain, Header, Mode, Footer, Link };
+
+/** What the window's code does with a control; a role that names a category gives it in ControlRow::category. */
+enum class Role {
+    None,
+    ProgramOption,      // selects ControlRow::selects
+    HoursInput,         // read by the by-hours calculation
+    CurrentExpInput,    // read by the by-level calculation
+    DesiredLevelInput,  // read by the by-level calculation; every edit updates the required experience
+    CalculateByHours,
+    CalculateByLevel,  // of the row's category
+    CategoryOption,    // of the row's category
+    SpeciesList,       // of the row's category; choosing a species chooses the category
+    HatchList,         // choosing a species works out its hatching
+    Prompt,            // in the Calculate spot until a category is chosen
+    Result,            // the label that ControlRow::result's updates write to
+    GameVersionLabel,
+    SiteLink,
+};
+
+/**
+ * Everything about one control of the main window: what it is, its name and twips rectangle (inside the frame
+ * above it, for a framed control), its text, the calculator whose panel shows it, its Tab place, what it tells
+ * screen readers, and its role in the wiring. Rows are written with the makers below:
+ *
+ *     textBox("Text1", "0", {240, 1560, 1695, 285}).on(ProgramOption::ByHours).tab(1).as(Role::HoursInput)
+ */
+struct ControlRow {
+    constexpr ControlRow(ControlKind kindOfControl, const char* objectName, const char* shownText, TwipsRect place)
+        : kind(kindOfControl), name(objectName), text(shownText), rect(place) {}
+
+    ControlKind kind;
+    const char* name;
+    const char* text;  // nullptr: none, or made by the control itself
+    TwipsRect rect;
+    ControlLook look = ControlLook::Plain;
+    std::optional<ProgramOption> panel;    // none: shown whichever calculator is chosen
+    bool inFrame = false;                  // held by the nearest frame above
+    int tabPlace = 0;                      // 1 is the first Tab stop; 0: no place of its own
+    bool labelsNext = false;               // speaks for the next row, a text box or list, to screen readers
+    const char* description = nullptr;     // what a screen reader says beyond the name
+    const char* accessibleName = nullptr;  // for a control that shows no text
+    Role role = Role::None;
+    int category = 0;  // 1..6, for the roles of a category
+    ProgramOption selects = ProgramOption::ByHours;
+    Control result = Control::Text2;
+
+    constexpr ControlRow looking(ControlLook shownLook) const { return with(&ControlRow::look, shownLook); }
+    constexpr ControlRow on(ProgramOption shownOn) const { return with(&ControlRow::panel, shownOn); }
+    constexpr ControlRow framed() const { return with(&ControlRow::inFrame, true); }
+    constexpr ControlRow tab(int place) const { return with(&ControlRow::tabPlace, place); }
+    constexpr ControlRow labelling() const { return with(&ControlRow::labelsNext, true); }
+    constexpr ControlRow describedAs(const char* said) const { return with(&ControlRow::description, said); }
+    constexpr ControlRow namedAs(const char* said) const { return with(&ControlRow::accessibleName, said); }
+    constexpr ControlRow as(Role wired) const { return with(&ControlRow::role, wired); }
+    constexpr ControlRow as(Role wired, int ofCategory) const {
+        return as(wired).with(&ControlRow::category, ofCategory);
+    }
+    constexpr ControlRow selecting(ProgramOption option) const {
+        return as(Role::ProgramOption).with(&ControlRow::selects, option);
+    }
+    constexpr ControlRow showing(Control written) const { return as(Role::Result).with(&ControlRow::result, written); }
+
+  private:
+    template <class Field, class Value>
+    constexpr ControlRow with(Field ControlRow::*field, Value value) const {
+        ControlRow row = *this;
+        row.*field = value;
+        return row;
+    }
+};
+
+constexpr ControlRow frame(const char* name, const char* text, TwipsRect rect) {
+    return {ControlKind::Frame, name, text, rect};
+}
+constexpr ControlRow option(const char* name, const char* text, TwipsRect rect) {
+    return {ControlKind::Option, name, text, rect};
+}
+constexpr ControlRow label(const char* name, const char* text, TwipsRect rect) {
+    return {ControlKind::Label, name, text, rect};
+}
+constexpr ControlRow textBox(const char* name, const char* text, TwipsRect rect) {
+    return {ControlKind::TextBox, name, text, rect};
+}
+constexpr ControlRow button(const char* name, const char* text, TwipsRect rect) {
+    return {ControlKind::Button, name, text, rect};
+}
+constexpr ControlRow list(const char* name, TwipsRect rect) {
+    return {ControlKind::List, name, nullptr, rect};
+}
+constexpr ControlRow logo(const char* name, TwipsRect rect) {
+    return {ControlKind::Logo, name, nullptr, rect};
+}
+/** The maker's host name, which the control takes from the home-page setting. */
+constexpr ControlRow siteLink(const char* name, TwipsRect rect) {
+    return ControlRow(ControlKind::SiteLink, name, nullptr, rect).as(Role::SiteLink);
+}
+
+}  // namespace tavrin::ui
