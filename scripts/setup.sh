@@ -10,7 +10,7 @@ TAVRIN_PACKAGES=(
   fonts-liberation2 fontconfig
   xvfb xauth x11-utils imagemagick openbox weston
   adwaita-qt6 qt6ct
-  clang-14 libclang-rt-14-dev clang-format-14
+  clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
   desktop-file-utils appstream
 )
 

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test: an optimised build with warnings as errors, its window
-# tests again on Wayland (a headless Weston) and on X11 (Xvfb with Openbox), then the same build under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the core with clang and each fuzz target for 20 seconds.
+# Installs what is missing, then builds and runs every test: an optimised build with warnings as errors, clang-tidy
+# over src/, the window tests again on Wayland (a headless Weston) and on X11 (Xvfb with Openbox), then the same
+# build under AddressSanitizer and UndefinedBehaviorSanitizer, then the core with clang and each fuzz target for 20
+# seconds, then the Debian package and lintian.
 source "$(dirname "$0")/setup.sh"
 source "$(dirname "$0")/displays.sh"
 cd "$TAVRIN_ROOT"
 
 install_missing_packages
 cmake --workflow --preset ci
+# The checks of .clang-tidy over the program's own code; the toolkit's headers are left out, as is their noise.
+run-clang-tidy-14 -p build/ci -quiet "$TAVRIN_ROOT/src/" 2>/dev/null
 with_wayland ctest --preset ci-wayland
 with_x11 ctest --preset ci-x11
 cmake --workflow --preset asan

@@ -137,18 +137,19 @@ bool scanDecimal(std::string_view text, const NumberFormat& format, ScannedDecim
     const std::string_view decimalSeparator = decimalSeparatorOf(format);
     DigitCollector collector(out);
     bool anyDigit = false;
-    while (!rest.empty()) {
+    // The decimal separator ends the integer part, also where a group separator would begin alike.
+    while (!rest.empty() && !startsWith(rest, decimalSeparator)) {
         if (isDigit(rest.front())) {
             collector.add(rest.front());
             anyDigit = true;
             rest.remove_prefix(1);
-        } else if (startsWith(rest, decimalSeparator)) {
-            break;
-        } else if (std::size_t length = groupSeparatorLength(rest, format.groupSeparator)) {
-            rest.remove_prefix(length);
-        } else {
+            continue;
+        }
+        const std::size_t length = groupSeparatorLength(rest, format.groupSeparator);
+        if (length == 0) {
             break;
         }
+        rest.remove_prefix(length);
     }
 
     std::int64_t fractionDigits = 0;

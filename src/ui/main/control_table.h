@@ -41,6 +41,16 @@ enum class Role {
  *     textBox("Text1", "0", {240, 1560, 1695, 285}).on(ProgramOption::ByHours).tab(1).as(Role::HoursInput)
  */
 struct ControlRow {
+  private:
+    // Defined ahead of the makers that call it, for compilers that evaluate them as they meet them.
+    template <class Field, class Value>
+    constexpr ControlRow with(Field ControlRow::*field, Value value) const {
+        ControlRow row = *this;
+        row.*field = value;
+        return row;
+    }
+
+  public:
     constexpr ControlRow(ControlKind kindOfControl, const char* objectName, const char* shownText, TwipsRect place)
         : kind(kindOfControl), name(objectName), text(shownText), rect(place) {}
 
@@ -75,14 +85,6 @@ struct ControlRow {
         return as(Role::ProgramOption).with(&ControlRow::selects, option);
     }
     constexpr ControlRow showing(Control written) const { return as(Role::Result).with(&ControlRow::result, written); }
-
-  private:
-    template <class Field, class Value>
-    constexpr ControlRow with(Field ControlRow::*field, Value value) const {
-        ControlRow row = *this;
-        row.*field = value;
-        return row;
-    }
 };
 
 constexpr ControlRow frame(const char* name, const char* text, TwipsRect rect) {
