@@ -6,11 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "level_100_totals.h"
 #include "row_name.h"
 #include "tavrin/core.h"
 
 namespace tavrin {
 namespace {
+
+using testing::kLevel100Digits;
 
 constexpr GameVersion kFrLg = GameVersion::FireRedLeafGreen;
 constexpr GameVersion kRuSa = GameVersion::RubySapphire;
@@ -55,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HoursCase{"leading_blank_stays_in_the_echo", " 0.1", kFrLg, &kUs, "6", "408"},
                       HoursCase{"regional_decimal_separator", "0,001", kFrLg, &kGerman, "0,06", "4,08"},
                       // The product of the unrounded minutes would end in ...473.
-                      HoursCase{"experience_is_reckoned_from_the_minutes_shown", "299.0905794479", kRuSa, &kUs,
+                      HoursCase{"experience_comes_from_the_minutes_shown", "299.0905794479", kRuSa, &kUs,
                                 "17945.434766874", "4737594.77845474"},
                       HoursCase{"far_below_zero_in_exponent_form", "-1e300", kFrLg, &kUs, "-6E+301", "-4.08E+303"}),
     RowName{});
@@ -114,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
     Level, ByLevel,
     ::testing::Values(LevelCase{"level_50", "1", "50", "125000", kFrLg, "in 30.64 hours."},
                       LevelCase{"level_50_ruby_sapphire", "1", "50", "125000", kRuSa, "in 7.89 hours."},
-                      LevelCase{"level_100_is_accepted", "1", "100", "1640000", kFrLg, "in 401.96 hours."},
-                      LevelCase{"trailing_zero_stays", "1", "100", "1640000", kRuSa, "in 103.50 hours."},
+                      LevelCase{"level_100_is_accepted", "1", "100", kLevel100Digits[5], kFrLg, "in 401.96 hours."},
+                      LevelCase{"trailing_zero_stays", "1", "100", kLevel100Digits[5], kRuSa, "in 103.50 hours."},
                       LevelCase{"no_points_missing_gives_zero_hours", "125000", "50", "125000", kFrLg,
                                 "in 0.00 hours."},
                       LevelCase{"exact_half_rounds_away_from_zero", "124490", "50", "125000", kFrLg, "in 0.13 hours."},
@@ -180,7 +183,7 @@ constexpr const char* kTooMany = "You have inputted too many exp points.";
 INSTANTIATE_TEST_SUITE_P(
     Level, ByLevelRejects,
     ::testing::Values(
-        LevelRejectCase{"level_just_above_100", "1", "100.5", "1000000", kTooHigh, false},
+        LevelRejectCase{"level_just_above_100", "1", "100.5", kLevel100Digits[2], kTooHigh, false},
         LevelRejectCase{"level_1", "1", "1", "8", kTooLow, false},
         LevelRejectCase{"negative_level", "1", "-5", "8", kTooLow, false},
         LevelRejectCase{"zero_points", "0", "50", "125000", kExpTooLow, false},

@@ -5,11 +5,16 @@
 #include <optional>
 #include <string>
 
+#include "level_100_totals.h"
 #include "row_name.h"
 #include "tavrin/core.h"
 
 namespace tavrin {
 namespace {
+
+using testing::kLevel100Captions;
+using testing::kLevel100Digits;
+using testing::kLevel100Totals;
 
 struct EntryCase {
     const char* name;
@@ -28,28 +33,30 @@ TEST_P(ExperienceEntry, HoldsTheGamesValue) {
 // Each rule's boundaries, the first and last level of every table, and the entries once mistyped.
 INSTANTIATE_TEST_SUITE_P(
     Tables, ExperienceEntry,
-    ::testing::Values(
-        EntryCase{"category_1_level_2", 1, 2, 15}, EntryCase{"category_2_level_2", 2, 2, 6},
-        EntryCase{"category_3_level_2", 3, 2, 8}, EntryCase{"category_4_level_2", 4, 2, 9},
-        EntryCase{"category_5_level_2", 5, 2, 10}, EntryCase{"category_6_level_2", 6, 2, 4},
-        EntryCase{"category_1_level_100", 1, 100, 600000}, EntryCase{"category_2_level_100", 2, 100, 800000},
-        EntryCase{"category_3_level_100", 3, 100, 1000000}, EntryCase{"category_4_level_100", 4, 100, 1059860},
-        EntryCase{"category_5_level_100", 5, 100, 1250000}, EntryCase{"category_6_level_100", 6, 100, 1640000},
-        EntryCase{"category_1_level_50_ends_the_first_rule", 1, 50, 125000},
-        EntryCase{"category_1_level_51_starts_the_second_rule", 1, 51, 131324},
-        EntryCase{"category_1_level_68_ends_the_second_rule", 1, 68, 257834},
-        EntryCase{"category_1_level_69_starts_the_third_rule", 1, 69, 267406},
-        EntryCase{"category_1_level_98_ends_the_third_rule", 1, 98, 583539},
-        EntryCase{"category_1_level_99_starts_the_last_rule", 1, 99, 591882},
-        EntryCase{"category_6_level_15_ends_the_first_rule", 6, 15, 1957},
-        EntryCase{"category_6_level_16_starts_the_second_rule", 6, 16, 2457},
-        EntryCase{"category_6_level_36_ends_the_second_rule", 6, 36, 46656},
-        EntryCase{"category_6_level_37_starts_the_last_rule", 6, 37, 50653},
-        EntryCase{"category_1_level_45_is_not_100273", 1, 45, 100237},
-        EntryCase{"category_1_level_72_is_not_296328", 1, 72, 296358},
-        EntryCase{"category_2_level_12_is_not_1328", 2, 12, 1382},
-        EntryCase{"category_3_level_51_is_not_131651", 3, 51, 132651},
-        EntryCase{"category_6_level_28_is_not_18438", 6, 28, 18439}),
+    ::testing::Values(EntryCase{"category_1_level_2", 1, 2, 15}, EntryCase{"category_2_level_2", 2, 2, 6},
+                      EntryCase{"category_3_level_2", 3, 2, 8}, EntryCase{"category_4_level_2", 4, 2, 9},
+                      EntryCase{"category_5_level_2", 5, 2, 10}, EntryCase{"category_6_level_2", 6, 2, 4},
+                      EntryCase{"category_1_level_100", 1, 100, kLevel100Totals[0]},
+                      EntryCase{"category_2_level_100", 2, 100, kLevel100Totals[1]},
+                      EntryCase{"category_3_level_100", 3, 100, kLevel100Totals[2]},
+                      EntryCase{"category_4_level_100", 4, 100, kLevel100Totals[3]},
+                      EntryCase{"category_5_level_100", 5, 100, kLevel100Totals[4]},
+                      EntryCase{"category_6_level_100", 6, 100, kLevel100Totals[5]},
+                      EntryCase{"category_1_level_50_ends_the_first_rule", 1, 50, 125000},
+                      EntryCase{"category_1_level_51_starts_the_second_rule", 1, 51, 131324},
+                      EntryCase{"category_1_level_68_ends_the_second_rule", 1, 68, 257834},
+                      EntryCase{"category_1_level_69_starts_the_third_rule", 1, 69, 267406},
+                      EntryCase{"category_1_level_98_ends_the_third_rule", 1, 98, 583539},
+                      EntryCase{"category_1_level_99_starts_the_last_rule", 1, 99, 591882},
+                      EntryCase{"category_6_level_15_ends_the_first_rule", 6, 15, 1957},
+                      EntryCase{"category_6_level_16_starts_the_second_rule", 6, 16, 2457},
+                      EntryCase{"category_6_level_36_ends_the_second_rule", 6, 36, 46656},
+                      EntryCase{"category_6_level_37_starts_the_last_rule", 6, 37, 50653},
+                      EntryCase{"category_1_level_45_is_not_100273", 1, 45, 100237},
+                      EntryCase{"category_1_level_72_is_not_296328", 1, 72, 296358},
+                      EntryCase{"category_2_level_12_is_not_1328", 2, 12, 1382},
+                      EntryCase{"category_3_level_51_is_not_131651", 3, 51, 132651},
+                      EntryCase{"category_6_level_28_is_not_18438", 6, 28, 18439}),
     RowName{});
 
 class ExperienceTable : public ::testing::TestWithParam<int> {};
@@ -132,8 +139,21 @@ INSTANTIATE_TEST_SUITE_P(
     Edits, ValueBoxes,
     ::testing::Values(BoxesCase{"level_2", "2", {"15", "6", "8", "9", "10", "4"}},
                       BoxesCase{"level_50", "50", {"125000", "100000", "125000", "117360", "156250", "142500"}},
-                      BoxesCase{"level_100", "100", {"600000", "800000", "1000000", "1059860", "1250000", "1640000"}}),
+                      BoxesCase{"level_100",
+                                "100",
+                                {kLevel100Digits[0], kLevel100Digits[1], kLevel100Digits[2], kLevel100Digits[3],
+                                 kLevel100Digits[4], kLevel100Digits[5]}}),
     RowName{});
+
+TEST(Level100Totals, AreWrittenAlikeInEachForm) {
+    for (std::size_t k = 0; k < kLevel100Totals.size(); ++k) {
+        const std::string digits = std::to_string(kLevel100Totals[k]);
+        EXPECT_EQ(kLevel100Digits[k], digits);
+        std::string caption = kLevel100Captions[k];
+        std::erase(caption, ',');
+        EXPECT_EQ(caption, digits);
+    }
+}
 
 TEST(RequiredExp, ReadsTheUsersDecimalSeparator) {
     const NumberFormat german{",", ".", {3}, true};

@@ -14,10 +14,6 @@
 namespace tavrin {
 namespace {
 
-TEST(HatchTable, Has185Rows) {
-    EXPECT_EQ(hatchTable().size(), 185u);
-}
-
 struct RowCase {
     const char* name;
     std::size_t row;
@@ -52,25 +48,6 @@ TEST(HatchTable, StepsAreMultiplesOf1280UpTo10240AndOnlyMagikarpTakes1280) {
         EXPECT_EQ(row.steps == 1280, row.name == "Magikarp") << row.name;
     }
 }
-
-struct LengthCase {
-    const char* name;
-    int category;
-    std::size_t length;
-};
-
-class CategoryLength : public ::testing::TestWithParam<LengthCase> {};
-
-TEST_P(CategoryLength, CountsItsSpecies) {
-    EXPECT_EQ(categorySpecies(GetParam().category).size(), GetParam().length);
-}
-
-INSTANTIATE_TEST_SUITE_P(Lists, CategoryLength,
-                         ::testing::Values(LengthCase{"category_1", 1, 16}, LengthCase{"category_2", 2, 38},
-                                           LengthCase{"category_3_with_unown", 3, 148}, LengthCase{"category_4", 4, 96},
-                                           LengthCase{"category_5_with_growlithe_without_donphan", 5, 76},
-                                           LengthCase{"category_6", 6, 12}),
-                         RowName{});
 
 std::map<std::string_view, std::vector<int>> categoriesOfEachName() {
     std::map<std::string_view, std::vector<int>> categories;

@@ -10,7 +10,7 @@ namespace {
 
 // Sorted by name, ignoring case. The steps are the egg cycles x 256, the figure guides quote. Ditto, Unown,
 // Ampharos and Octillery hatch from no egg but keep their rows: the games give each of them egg cycles.
-constexpr std::array<HatchRow, 185> kHatchRows = {
+constexpr auto kHatchRows = std::to_array<HatchRow>(
     {{"Abra", 5120},       {"Absol", 6400},      {"Aerodactyl", 8960}, {"Aipom", 5120},     {"Ampharos", 5120},
      {"Anorith", 7680},    {"Aron", 8960},       {"Azurill", 2560},    {"Bagon", 10240},    {"Baltoy", 5120},
      {"Barboach", 5120},   {"Beldum", 10240},    {"Bellsprout", 5120}, {"Bulbasaur", 5120}, {"Cacnea", 5120},
@@ -47,75 +47,84 @@ constexpr std::array<HatchRow, 185> kHatchRows = {
      {"Treecko", 5120},    {"Tropius", 6400},    {"Tyrogue", 6400},    {"Unown", 10240},    {"Venonat", 5120},
      {"Volbeat", 3840},    {"Voltorb", 5120},    {"Vulpix", 5120},     {"Wailmer", 10240},  {"Weedle", 3840},
      {"Whismur", 5120},    {"Wingull", 5120},    {"Wobbuffet", 5120},  {"Wooper", 5120},    {"Wurmple", 3840},
-     {"Wynaut", 5120},     {"Yanma", 5120},      {"Zangoose", 5120},   {"Zigzagoon", 3840}, {"Zubat", 3840}}};
+     {"Wynaut", 5120},     {"Yanma", 5120},      {"Zangoose", 5120},   {"Zigzagoon", 3840}, {"Zubat", 3840}});
 
 // Category 1 (600,000 at level 100).
-constexpr std::array<std::string_view, 16> kCategory1 = {
-    "Altaria", "Anorith", "Armaldo", "Clamperl", "Cradily",  "Feebas", "Gorebyss", "Huntail",
-    "Lileep",  "Milotic", "Nincada", "Ninjask",  "Shedinja", "Swablu", "Volbeat",  "Zangoose"};
+constexpr auto kCategory1 = std::to_array<std::string_view>(
+    {"Altaria", "Anorith", "Armaldo", "Clamperl", "Cradily", "Feebas", "Gorebyss", "Huntail", "Lileep", "Milotic",
+     "Nincada", "Ninjask", "Shedinja", "Swablu", "Volbeat", "Zangoose"});
 
 // Category 2 (800,000 at level 100).
-constexpr std::array<std::string_view, 38> kCategory2 = {
-    "Aipom",    "Ariados",  "Azumarill",  "Azurill",    "Banette",  "Blissey",   "Chansey",  "Chimecho",
-    "Clefable", "Clefairy", "Cleffa",     "Corsola",    "Delcatty", "Delibird",  "Dusclops", "Duskull",
-    "Granbull", "Grumpig",  "Igglybuff",  "Jigglypuff", "Ledian",   "Ledyba",    "Lunatone", "Luvdisc",
-    "Marill",   "Mawile",   "Misdreavus", "Shuppet",    "Skitty",   "Smeargle",  "Snubbull", "Solrock",
-    "Spinarak", "Spinda",   "Spoink",     "Togepi",     "Togetic",  "Wigglytuff"};
+constexpr auto kCategory2 = std::to_array<std::string_view>(
+    {"Aipom",    "Ariados",  "Azumarill",  "Azurill",    "Banette",  "Blissey",   "Chansey",  "Chimecho",
+     "Clefable", "Clefairy", "Cleffa",     "Corsola",    "Delcatty", "Delibird",  "Dusclops", "Duskull",
+     "Granbull", "Grumpig",  "Igglybuff",  "Jigglypuff", "Ledian",   "Ledyba",    "Lunatone", "Luvdisc",
+     "Marill",   "Mawile",   "Misdreavus", "Shuppet",    "Skitty",   "Smeargle",  "Snubbull", "Solrock",
+     "Spinarak", "Spinda",   "Spoink",     "Togepi",     "Togetic",  "Wigglytuff"});
 
 // Category 3 (1,000,000 at level 100).
-constexpr std::array<std::string_view, 148> kCategory3 = {
-    "Arbok",      "Baltoy",     "Barboach",  "Beautifly",  "Beedrill",  "Butterfree", "Camerupt",  "Cascoon",
-    "Castform",   "Caterpie",   "Claydol",   "Crobat",     "Cubone",    "Dewgong",    "Diglett",   "Ditto",
-    "Dodrio",     "Doduo",      "Donphan",   "Drowzee",    "Dugtrio",   "Dunsparce",  "Dustox",    "Eevee",
-    "Ekans",      "Electabuzz", "Electrode", "Elekid",     "Espeon",    "Farfetch'd", "Fearow",    "Flareon",
-    "Forretress", "Furret",     "Girafarig", "Glalie",     "Golbat",    "Goldeen",    "Golduck",   "Grimer",
-    "Hitmonchan", "Hitmonlee",  "Hitmontop", "Hoothoot",   "Horsea",    "Hypno",      "Jolteon",   "Jynx",
-    "Kabuto",     "Kabutops",   "Kakuna",    "Kangaskhan", "Kingdra",   "Kingler",    "Koffing",   "Krabby",
-    "Lickitung",  "Linoone",    "Magby",     "Magcargo",   "Magmar",    "Magnemite",  "Magneton",  "Mankey",
-    "Marowak",    "Masquerain", "Medicham",  "Meditite",   "Meowth",    "Metapod",    "Mightyena", "Minun",
-    "Mr. Mime",   "Muk",        "Natu",      "Ninetales",  "Noctowl",   "Nosepass",   "Numel",     "Octillery",
-    "Omanyte",    "Omastar",    "Onix",      "Paras",      "Parasect",  "Pelipper",   "Persian",   "Phanpy",
-    "Pichu",      "Pikachu",    "Pineco",    "Plusle",     "Ponyta",    "Poochyena",  "Porygon",   "Porygon2",
-    "Primeape",   "Psyduck",    "Quagsire",  "Qwilfish",   "Raichu",    "Rapidash",   "Raticate",  "Rattata",
-    "Remoraid",   "Sandshrew",  "Sandslash", "Scizor",     "Scyther",   "Seadra",     "Seaking",   "Seel",
-    "Sentret",    "Silcoon",    "Slowbro",   "Slowking",   "Slowpoke",  "Slugma",     "Smoochum",  "Snorunt",
-    "Spearow",    "Steelix",    "Sudowoodo", "Surskit",    "Tangela",   "Teddiursa",  "Torkoal",   "Tyrogue",
-    "Umbreon",    "Unown",      "Ursaring",  "Vaporeon",   "Venomoth",  "Venonat",    "Voltorb",   "Vulpix",
-    "Weedle",     "Weezing",    "Whiscash",  "Wingull",    "Wobbuffet", "Wooper",     "Wurmple",   "Wynaut",
-    "Xatu",       "Yanma",      "Zigzagoon", "Zubat"};
+constexpr auto kCategory3 = std::to_array<std::string_view>(
+    {"Arbok",      "Baltoy",     "Barboach",  "Beautifly",  "Beedrill",  "Butterfree", "Camerupt",  "Cascoon",
+     "Castform",   "Caterpie",   "Claydol",   "Crobat",     "Cubone",    "Dewgong",    "Diglett",   "Ditto",
+     "Dodrio",     "Doduo",      "Donphan",   "Drowzee",    "Dugtrio",   "Dunsparce",  "Dustox",    "Eevee",
+     "Ekans",      "Electabuzz", "Electrode", "Elekid",     "Espeon",    "Farfetch'd", "Fearow",    "Flareon",
+     "Forretress", "Furret",     "Girafarig", "Glalie",     "Golbat",    "Goldeen",    "Golduck",   "Grimer",
+     "Hitmonchan", "Hitmonlee",  "Hitmontop", "Hoothoot",   "Horsea",    "Hypno",      "Jolteon",   "Jynx",
+     "Kabuto",     "Kabutops",   "Kakuna",    "Kangaskhan", "Kingdra",   "Kingler",    "Koffing",   "Krabby",
+     "Lickitung",  "Linoone",    "Magby",     "Magcargo",   "Magmar",    "Magnemite",  "Magneton",  "Mankey",
+     "Marowak",    "Masquerain", "Medicham",  "Meditite",   "Meowth",    "Metapod",    "Mightyena", "Minun",
+     "Mr. Mime",   "Muk",        "Natu",      "Ninetales",  "Noctowl",   "Nosepass",   "Numel",     "Octillery",
+     "Omanyte",    "Omastar",    "Onix",      "Paras",      "Parasect",  "Pelipper",   "Persian",   "Phanpy",
+     "Pichu",      "Pikachu",    "Pineco",    "Plusle",     "Ponyta",    "Poochyena",  "Porygon",   "Porygon2",
+     "Primeape",   "Psyduck",    "Quagsire",  "Qwilfish",   "Raichu",    "Rapidash",   "Raticate",  "Rattata",
+     "Remoraid",   "Sandshrew",  "Sandslash", "Scizor",     "Scyther",   "Seadra",     "Seaking",   "Seel",
+     "Sentret",    "Silcoon",    "Slowbro",   "Slowking",   "Slowpoke",  "Slugma",     "Smoochum",  "Snorunt",
+     "Spearow",    "Steelix",    "Sudowoodo", "Surskit",    "Tangela",   "Teddiursa",  "Torkoal",   "Tyrogue",
+     "Umbreon",    "Unown",      "Ursaring",  "Vaporeon",   "Venomoth",  "Venonat",    "Voltorb",   "Vulpix",
+     "Weedle",     "Weezing",    "Whiscash",  "Wingull",    "Wobbuffet", "Wooper",     "Wurmple",   "Wynaut",
+     "Xatu",       "Yanma",      "Zigzagoon", "Zubat"});
 
 // Category 4 (1,059,860 at level 100).
-constexpr std::array<std::string_view, 96> kCategory4 = {
-    "Abra",      "Absol",     "Alakazam",   "Ampharos",  "Bayleef",   "Bellossom",  "Bellsprout", "Blastoise",
-    "Blaziken",  "Bulbasaur", "Cacnea",     "Cacturne",  "Celebi",    "Charizard",  "Charmander", "Charmeleon",
-    "Chikorita", "Combusken", "Croconaw",   "Cyndaquil", "Exploud",   "Feraligatr", "Flaaffy",    "Flygon",
-    "Gastly",    "Gengar",    "Geodude",    "Gligar",    "Gloom",     "Golem",      "Graveler",   "Grovyle",
-    "Haunter",   "Hoppip",    "Ivysaur",    "Jumpluff",  "Kadabra",   "Kecleon",    "Lombre",     "Lotad",
-    "Loudred",   "Ludicolo",  "Machamp",    "Machoke",   "Machop",    "Mareep",     "Marshtomp",  "Meganium",
-    "Mew",       "Mudkip",    "Murkrow",    "Nidoking",  "Nidoqueen", "Nidoran-F",  "Nidoran-M",  "Nidorina",
-    "Nidorino",  "Nuzleaf",   "Oddish",     "Pidgeot",   "Pidgeotto", "Pidgey",     "Politoed",   "Poliwag",
-    "Poliwhirl", "Poliwrath", "Quilava",    "Roselia",   "Sableye",   "Sceptile",   "Sealeo",     "Seedot",
-    "Shiftry",   "Shuckle",   "Skiploom",   "Sneasel",   "Spheal",    "Squirtle",   "Sunflora",   "Sunkern",
-    "Swampert",  "Swellow",   "Taillow",    "Torchic",   "Totodile",  "Trapinch",   "Treecko",    "Typhlosion",
-    "Venusaur",  "Vibrava",   "Victreebel", "Vileplume", "Walrein",   "Wartortle",  "Weepinbell", "Whismur"};
+constexpr auto kCategory4 = std::to_array<std::string_view>(
+    {"Abra",      "Absol",     "Alakazam",   "Ampharos",  "Bayleef",   "Bellossom",  "Bellsprout", "Blastoise",
+     "Blaziken",  "Bulbasaur", "Cacnea",     "Cacturne",  "Celebi",    "Charizard",  "Charmander", "Charmeleon",
+     "Chikorita", "Combusken", "Croconaw",   "Cyndaquil", "Exploud",   "Feraligatr", "Flaaffy",    "Flygon",
+     "Gastly",    "Gengar",    "Geodude",    "Gligar",    "Gloom",     "Golem",      "Graveler",   "Grovyle",
+     "Haunter",   "Hoppip",    "Ivysaur",    "Jumpluff",  "Kadabra",   "Kecleon",    "Lombre",     "Lotad",
+     "Loudred",   "Ludicolo",  "Machamp",    "Machoke",   "Machop",    "Mareep",     "Marshtomp",  "Meganium",
+     "Mew",       "Mudkip",    "Murkrow",    "Nidoking",  "Nidoqueen", "Nidoran-F",  "Nidoran-M",  "Nidorina",
+     "Nidorino",  "Nuzleaf",   "Oddish",     "Pidgeot",   "Pidgeotto", "Pidgey",     "Politoed",   "Poliwag",
+     "Poliwhirl", "Poliwrath", "Quilava",    "Roselia",   "Sableye",   "Sceptile",   "Sealeo",     "Seedot",
+     "Shiftry",   "Shuckle",   "Skiploom",   "Sneasel",   "Spheal",    "Squirtle",   "Sunflora",   "Sunkern",
+     "Swampert",  "Swellow",   "Taillow",    "Torchic",   "Totodile",  "Trapinch",   "Treecko",    "Typhlosion",
+     "Venusaur",  "Vibrava",   "Victreebel", "Vileplume", "Walrein",   "Wartortle",  "Weepinbell", "Whismur"});
 
 // Category 5 (1,250,000 at level 100).
-constexpr std::array<std::string_view, 76> kCategory5 = {
-    "Aerodactyl", "Aggron",    "Arcanine",  "Aron",      "Articuno",  "Bagon",     "Beldum",    "Carvanha",
-    "Chinchou",   "Cloyster",  "Deoxys",    "Dragonair", "Dragonite", "Dratini",   "Electrike", "Entei",
-    "Exeggcute",  "Exeggutor", "Gardevoir", "Groudon",   "Growlithe", "Gyarados",  "Heracross", "Ho-oh",
-    "Houndoom",   "Houndour",  "Jirachi",   "Kirlia",    "Kyogre",    "Lairon",    "Lanturn",   "Lapras",
-    "Larvitar",   "Latias",    "Latios",    "Lugia",     "Magikarp",  "Manectric", "Mantine",   "Metagross",
-    "Metang",     "Mewtwo",    "Miltank",   "Moltres",   "Piloswine", "Pinsir",    "Pupitar",   "Raikou",
-    "Ralts",      "Rayquaza",  "Regice",    "Regirock",  "Registeel", "Relicanth", "Rhydon",    "Rhyhorn",
-    "Salamence",  "Sharpedo",  "Shelgon",   "Shellder",  "Skarmory",  "Slaking",   "Slakoth",   "Snorlax",
-    "Stantler",   "Starmie",   "Staryu",    "Suicune",   "Swinub",    "Tauros",    "Tentacool", "Tentacruel",
-    "Tropius",    "Tyranitar", "Vigoroth",  "Zapdos"};
+constexpr auto kCategory5 = std::to_array<std::string_view>(
+    {"Aerodactyl", "Aggron",    "Arcanine",  "Aron",      "Articuno",  "Bagon",     "Beldum",    "Carvanha",
+     "Chinchou",   "Cloyster",  "Deoxys",    "Dragonair", "Dragonite", "Dratini",   "Electrike", "Entei",
+     "Exeggcute",  "Exeggutor", "Gardevoir", "Groudon",   "Growlithe", "Gyarados",  "Heracross", "Ho-oh",
+     "Houndoom",   "Houndour",  "Jirachi",   "Kirlia",    "Kyogre",    "Lairon",    "Lanturn",   "Lapras",
+     "Larvitar",   "Latias",    "Latios",    "Lugia",     "Magikarp",  "Manectric", "Mantine",   "Metagross",
+     "Metang",     "Mewtwo",    "Miltank",   "Moltres",   "Piloswine", "Pinsir",    "Pupitar",   "Raikou",
+     "Ralts",      "Rayquaza",  "Regice",    "Regirock",  "Registeel", "Relicanth", "Rhydon",    "Rhyhorn",
+     "Salamence",  "Sharpedo",  "Shelgon",   "Shellder",  "Skarmory",  "Slaking",   "Slakoth",   "Snorlax",
+     "Stantler",   "Starmie",   "Staryu",    "Suicune",   "Swinub",    "Tauros",    "Tentacool", "Tentacruel",
+     "Tropius",    "Tyranitar", "Vigoroth",  "Zapdos"});
 
 // Category 6 (1,640,000 at level 100).
-constexpr std::array<std::string_view, 12> kCategory6 = {"Breloom",   "Corphish", "Crawdaunt", "Gulpin",
-                                                         "Hariyama",  "Illumise", "Makuhita",  "Seviper",
-                                                         "Shroomish", "Swalot",   "Wailmer",   "Wailord"};
+constexpr auto kCategory6 =
+    std::to_array<std::string_view>({"Breloom", "Corphish", "Crawdaunt", "Gulpin", "Hariyama", "Illumise", "Makuhita",
+                                     "Seviper", "Shroomish", "Swalot", "Wailmer", "Wailord"});
+
+// The lists' lengths, with Unown added to category 3, Growlithe added to category 5 and Donphan in category 3 alone.
+static_assert(kHatchRows.size() == 185, "the hatch list with Marill, Minun and Wobbuffet added");
+static_assert(kCategory1.size() == 16 && kCategory2.size() == 38 && kCategory3.size() == 148 &&
+              kCategory4.size() == 96 && kCategory5.size() == 76 && kCategory6.size() == 12);
+static_assert(kCategory1.size() + kCategory2.size() + kCategory3.size() + kCategory4.size() + kCategory5.size() +
+                      kCategory6.size() ==
+                  386,
+              "every species of the games in one list");
 
 constexpr std::array<std::span<const std::string_view>, 6> kCategories = {kCategory1, kCategory2, kCategory3,
                                                                           kCategory4, kCategory5, kCategory6};

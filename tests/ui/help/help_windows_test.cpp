@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include "test_rows.h"
 #include "ui/help/help_windows.h"
 #include "ui/help/web_links.h"
 #include "ui/shared/message_box.h"
@@ -185,41 +186,20 @@ void HelpWindowsTest::topicShowsItsOwnText_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("wording");
-    QTest::newRow("General after Bug Reports") << "Label7"
-                                               << "Label1"
-                                               << "General"
-                                               << "general"
-                                               << "levels you would gain, amount of time";
-    QTest::newRow("Switching Versions") << "Label1"
-                                        << "Label3"
-                                        << "Switching Versions"
-                                        << "versions"
-                                        << "differ in FireRed/LeafGreen and Ruby/Sapphire";
-    QTest::newRow("Calculate By Hours") << "Label1"
-                                        << "Label4"
-                                        << "Calculate By Hours"
-                                        << "hours"
-                                        << "(Figures are approximate).";
-    QTest::newRow("Calculate By Level") << "Label1"
-                                        << "Label5"
-                                        << "Calculate By Level"
-                                        << "level"
-                                        << "right as you put the Pokemon in daycare";
-    QTest::newRow("Calculate Hatching keeps its spelling") << "Label1"
-                                                           << "Label6"
-                                                           << "Calculate Hatching"
-                                                           << "hatch"
-                                                           << "approxmiately how long";
-    QTest::newRow("Bug Reports after Calculate Hatching") << "Label6"
-                                                          << "Label7"
-                                                          << "Bug Reports"
-                                                          << "bugreport"
-                                                          << "within 24 hours of the Bug Report.";
-    QTest::newRow("the visible topic clicked again") << "Label5"
-                                                     << "Label5"
-                                                     << "Calculate By Level"
-                                                     << "level"
-                                                     << "approximately how long it will take";
+
+    addTextRow("General after Bug Reports",
+               {"Label7", "Label1", "General", "general", "levels you would gain, amount of time"});
+    addTextRow("Switching Versions",
+               {"Label1", "Label3", "Switching Versions", "versions", "differ in FireRed/LeafGreen and Ruby/Sapphire"});
+    addTextRow("Calculate By Hours", {"Label1", "Label4", "Calculate By Hours", "hours", "(Figures are approximate)."});
+    addTextRow("Calculate By Level",
+               {"Label1", "Label5", "Calculate By Level", "level", "right as you put the Pokemon in daycare"});
+    addTextRow("Calculate Hatching keeps its spelling",
+               {"Label1", "Label6", "Calculate Hatching", "hatch", "approxmiately how long"});
+    addTextRow("Bug Reports after Calculate Hatching",
+               {"Label6", "Label7", "Bug Reports", "bugreport", "within 24 hours of the Bug Report."});
+    addTextRow("the visible topic clicked again",
+               {"Label5", "Label5", "Calculate By Level", "level", "approximately how long it will take"});
 }
 
 void HelpWindowsTest::topicShowsItsOwnText() {

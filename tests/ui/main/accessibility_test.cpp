@@ -7,12 +7,28 @@
 #include <QTest>
 #include <QUrl>
 
+#include "level_100_totals.h"
 #include "main_window_driver.h"
+#include "test_rows.h"
 #include "ui/help/help_windows.h"
 #include "ui/shared/site_settings.h"
 #include "window_system.h"
 
 namespace {
+
+// Category k's level-100 total as its option's caption writes it, and as the texts that speak of it do.
+QString caption(int k) {
+    return QString::fromLatin1(tavrin::testing::kLevel100Captions[static_cast<std::size_t>(k - 1)]);
+}
+QString header(int k) {
+    return caption(k) + QStringLiteral(" EXP");
+}
+QString group(int k) {
+    return header(k) + QStringLiteral(" group");
+}
+QString forLevel100(int k) {
+    return header(k) + QStringLiteral(" for level 100");
+}
 
 QString accessibleText(QObject* object, QAccessible::Text kind) {
     QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(object);
@@ -51,71 +67,29 @@ void AccessibilityTest::namesAndDescriptions_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("descriptionMentions");
 
-    QTest::newRow("hours box is named by its label") << "Text1"
-                                                     << "Input Hours:"
-                                                     << "Hours";
-    QTest::newRow("current exp box is named by its label") << "Text3"
-                                                           << "Input Current Exp:"
-                                                           << "Experience";
-    QTest::newRow("desired level box is named by its label") << "Text4"
-                                                             << "Input Desired level:"
-                                                             << "Level";
-    QTest::newRow("first species list is named by its header") << "List7"
-                                                               << "600,000 EXP"
-                                                               << "choosing one";
-    QTest::newRow("List9 is named by Label17, out of name order") << "List9"
-                                                                  << "1,000,000 EXP"
-                                                                  << "choosing one";
-    QTest::newRow("List11 is named by Label16, out of name order") << "List11"
-                                                                   << "1,250,000 EXP"
-                                                                   << "choosing one";
-    QTest::newRow("hatch list is named by its header") << "List13"
-                                                       << "Egg to Hatch"
-                                                       << "hatch";
-    QTest::newRow("by-hours button keeps its caption") << "calhours"
-                                                       << "Calculate"
-                                                       << "experience points";
-    QTest::newRow("cat1 says its group") << "cat1"
-                                         << "Calculate"
-                                         << "600,000 EXP group";
-    QTest::newRow("cat4 says its group") << "cat4"
-                                         << "Calculate"
-                                         << "1,059,860 EXP group";
-    QTest::newRow("cat6 says its group") << "cat6"
-                                         << "Calculate"
-                                         << "1,640,000 EXP group";
-    QTest::newRow("category option keeps its caption") << "Option5"
-                                                       << "1,000,000"
-                                                       << "1,000,000 EXP for level 100";
-    QTest::newRow("program option keeps its caption") << "Option9"
-                                                      << "Calculate hatching"
-                                                      << "";
-    QTest::newRow("experience result is its figure") << "Label1"
-                                                     << "0"
-                                                     << "Experience points gained";
-    QTest::newRow("by-hours hours result is its text") << "Label4"
-                                                       << "0 hours."
-                                                       << "Hours";
-    QTest::newRow("level result is its figure") << "Label11"
-                                                << "0"
-                                                << "Level reached";
-    QTest::newRow("by-level hours result is its text") << "Label8"
-                                                       << "in 0 hours."
-                                                       << "reach that level";
-    QTest::newRow("egg steps result is its text") << "Label21"
-                                                  << "steps"
-                                                  << "Egg steps";
-    QTest::newRow("hatching hours result is its text") << "Label24"
-                                                       << "hours."
-                                                       << "hatch the egg";
-    QTest::newRow("version label is its text") << "themode"
-                                               << "FR/LG Mode"
-                                               << "Game version";
-    QTest::newRow("site label is its host and says it opens the page")
-        << "Label32" << QUrl(QString::fromUtf8(tavrin::ui::homePageUrl)).host() << "home page";
-    QTest::newRow("the logo has a name") << "Image1"
-                                         << "Tavrin logo"
-                                         << "";
+    addTextRow("hours box is named by its label", {"Text1", "Input Hours:", "Hours"});
+    addTextRow("current exp box is named by its label", {"Text3", "Input Current Exp:", "Experience"});
+    addTextRow("desired level box is named by its label", {"Text4", "Input Desired level:", "Level"});
+    addTextRow("first species list is named by its header", {"List7", header(1), "choosing one"});
+    addTextRow("List9 is named by Label17, out of name order", {"List9", header(3), "choosing one"});
+    addTextRow("List11 is named by Label16, out of name order", {"List11", header(5), "choosing one"});
+    addTextRow("hatch list is named by its header", {"List13", "Egg to Hatch", "hatch"});
+    addTextRow("by-hours button keeps its caption", {"calhours", "Calculate", "experience points"});
+    addTextRow("cat1 says its group", {"cat1", "Calculate", group(1)});
+    addTextRow("cat4 says its group", {"cat4", "Calculate", group(4)});
+    addTextRow("cat6 says its group", {"cat6", "Calculate", group(6)});
+    addTextRow("category option keeps its caption", {"Option5", caption(3), forLevel100(3)});
+    addTextRow("program option keeps its caption", {"Option9", "Calculate hatching", ""});
+    addTextRow("experience result is its figure", {"Label1", "0", "Experience points gained"});
+    addTextRow("by-hours hours result is its text", {"Label4", "0 hours.", "Hours"});
+    addTextRow("level result is its figure", {"Label11", "0", "Level reached"});
+    addTextRow("by-level hours result is its text", {"Label8", "in 0 hours.", "reach that level"});
+    addTextRow("egg steps result is its text", {"Label21", "steps", "Egg steps"});
+    addTextRow("hatching hours result is its text", {"Label24", "hours.", "hatch the egg"});
+    addTextRow("version label is its text", {"themode", "FR/LG Mode", "Game version"});
+    addTextRow("site label is its host and says it opens the page",
+               {"Label32", QUrl(QString::fromUtf8(tavrin::ui::homePageUrl)).host(), "home page"});
+    addTextRow("the logo has a name", {"Image1", "Tavrin logo", ""});
 }
 
 void AccessibilityTest::namesAndDescriptions() {

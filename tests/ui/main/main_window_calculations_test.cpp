@@ -7,6 +7,7 @@
 #include <QToolTip>
 
 #include "main_window_driver.h"
+#include "test_rows.h"
 #include "window_system.h"
 
 class MainWindowCalculationsTest : public QObject {
@@ -35,49 +36,15 @@ void MainWindowCalculationsTest::byHours_data() {
     QTest::addColumn<QString>("message");
 
     const QString tooMany = "You have inputted too many hours.";
-    QTest::newRow("0.1 hours") << "0.1"
-                               << "menuFireRed"
-                               << "408"
-                               << "0.1 hours."
-                               << "";
-    QTest::newRow("0.05 hours under R/S") << "0.05"
-                                          << "menuRuby"
-                                          << "792"
-                                          << "0.05 hours."
-                                          << "";
-    QTest::newRow("exponent echoed as typed") << "5e-2"
-                                              << "menuFireRed"
-                                              << "204"
-                                              << "5e-2 hours."
-                                              << "";
-    QTest::newRow("negative hours") << "-0.1"
-                                    << "menuFireRed"
-                                    << "-408"
-                                    << "-0.1 hours."
-                                    << "";
-    QTest::newRow("leading blank stays") << " 2"
-                                         << "menuFireRed"
-                                         << "8160"
-                                         << " 2 hours."
-                                         << "";
-    QTest::newRow("402 is accepted") << "402"
-                                     << "menuRuby"
-                                     << "6367680"
-                                     << "402 hours."
-                                     << "";
-    QTest::newRow("402.5 is too many") << "402.5"
-                                       << "menuFireRed"
-                                       << "0"
-                                       << "0 hours." << tooMany;
-    QTest::newRow("1,000 reads as a thousand") << "1,000"
-                                               << "menuFireRed"
-                                               << "0"
-                                               << "0 hours." << tooMany;
-    QTest::newRow("no number") << "abc"
-                               << "menuFireRed"
-                               << "0"
-                               << "0 hours."
-                               << "You have not inputted a number of hours.";
+    addTextRow("0.1 hours", {"0.1", "menuFireRed", "408", "0.1 hours.", ""});
+    addTextRow("0.05 hours under R/S", {"0.05", "menuRuby", "792", "0.05 hours.", ""});
+    addTextRow("exponent echoed as typed", {"5e-2", "menuFireRed", "204", "5e-2 hours.", ""});
+    addTextRow("negative hours", {"-0.1", "menuFireRed", "-408", "-0.1 hours.", ""});
+    addTextRow("leading blank stays", {" 2", "menuFireRed", "8160", " 2 hours.", ""});
+    addTextRow("402 is accepted", {"402", "menuRuby", "6367680", "402 hours.", ""});
+    addTextRow("402.5 is too many", {"402.5", "menuFireRed", "0", "0 hours.", tooMany});
+    addTextRow("1,000 reads as a thousand", {"1,000", "menuFireRed", "0", "0 hours.", tooMany});
+    addTextRow("no number", {"abc", "menuFireRed", "0", "0 hours.", "You have not inputted a number of hours."});
 }
 
 void MainWindowCalculationsTest::byHours() {
@@ -106,94 +73,25 @@ void MainWindowCalculationsTest::byLevel_data() {
     QTest::addColumn<QString>("hoursShown");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("category 3 to level 50") << "1"
-                                            << "50"
-                                            << "Option5"
-                                            << "cat3"
-                                            << "menuFireRed"
-                                            << "50"
-                                            << "in 30.64 hours."
-                                            << "";
-    QTest::newRow("category 3 to level 50 under R/S") << "1"
-                                                      << "50"
-                                                      << "Option5"
-                                                      << "cat3"
-                                                      << "menuRuby"
-                                                      << "50"
-                                                      << "in 7.89 hours."
-                                                      << "";
-    QTest::newRow("category 6 to level 100") << "1"
-                                             << "100"
-                                             << "Option8"
-                                             << "cat6"
-                                             << "menuFireRed"
-                                             << "100"
-                                             << "in 401.96 hours."
-                                             << "";
-    QTest::newRow("already there") << "125000"
-                                   << "50"
-                                   << "Option5"
-                                   << "cat3"
-                                   << "menuFireRed"
-                                   << "50"
-                                   << "in 0.00 hours."
-                                   << "";
-    QTest::newRow("half rounds away from zero") << "124490"
-                                                << "50"
-                                                << "Option5"
-                                                << "cat3"
-                                                << "menuFireRed"
-                                                << "50"
-                                                << "in 0.13 hours."
-                                                << "";
-    QTest::newRow("level echoed as typed") << "1"
-                                           << "5e1"
-                                           << "Option5"
-                                           << "cat3"
-                                           << "menuFireRed"
-                                           << "5e1"
-                                           << "in 30.64 hours."
-                                           << "";
-    QTest::newRow("level 100.5 is too high") << "1"
-                                             << "100.5"
-                                             << "Option3"
-                                             << "cat1"
-                                             << "menuFireRed"
-                                             << "0"
-                                             << "in 0 hours."
-                                             << "Your desired level is too high.";
-    QTest::newRow("too high is checked before no exp") << "0"
-                                                       << "150"
-                                                       << "Option3"
-                                                       << "cat1"
-                                                       << "menuFireRed"
-                                                       << "0"
-                                                       << "in 0 hours."
-                                                       << "Your desired level is too high.";
-    QTest::newRow("no exp is checked before too low") << "0"
-                                                      << "1"
-                                                      << "Option4"
-                                                      << "cat2"
-                                                      << "menuFireRed"
-                                                      << "0"
-                                                      << "in 0 hours."
-                                                      << "Your experience points are too low.";
-    QTest::newRow("level 1 is too low") << "1"
-                                        << "1"
-                                        << "Option4"
-                                        << "cat2"
-                                        << "menuFireRed"
-                                        << "0"
-                                        << "in 0 hours."
-                                        << "Your desired level is too low.";
-    QTest::newRow("more exp than needed") << "125001"
-                                          << "50"
-                                          << "Option5"
-                                          << "cat3"
-                                          << "menuFireRed"
-                                          << "50"
-                                          << "in 0 hours."
-                                          << "You have inputted too many exp points.";
+    addTextRow("category 3 to level 50", {"1", "50", "Option5", "cat3", "menuFireRed", "50", "in 30.64 hours.", ""});
+    addTextRow("category 3 to level 50 under R/S",
+               {"1", "50", "Option5", "cat3", "menuRuby", "50", "in 7.89 hours.", ""});
+    addTextRow("category 6 to level 100",
+               {"1", "100", "Option8", "cat6", "menuFireRed", "100", "in 401.96 hours.", ""});
+    addTextRow("already there", {"125000", "50", "Option5", "cat3", "menuFireRed", "50", "in 0.00 hours.", ""});
+    addTextRow("half rounds away from zero",
+               {"124490", "50", "Option5", "cat3", "menuFireRed", "50", "in 0.13 hours.", ""});
+    addTextRow("level echoed as typed", {"1", "5e1", "Option5", "cat3", "menuFireRed", "5e1", "in 30.64 hours.", ""});
+    addTextRow("level 100.5 is too high",
+               {"1", "100.5", "Option3", "cat1", "menuFireRed", "0", "in 0 hours.", "Your desired level is too high."});
+    addTextRow("too high is checked before no exp",
+               {"0", "150", "Option3", "cat1", "menuFireRed", "0", "in 0 hours.", "Your desired level is too high."});
+    addTextRow("no exp is checked before too low",
+               {"0", "1", "Option4", "cat2", "menuFireRed", "0", "in 0 hours.", "Your experience points are too low."});
+    addTextRow("level 1 is too low",
+               {"1", "1", "Option4", "cat2", "menuFireRed", "0", "in 0 hours.", "Your desired level is too low."});
+    addTextRow("more exp than needed", {"125001", "50", "Option5", "cat3", "menuFireRed", "50", "in 0 hours.",
+                                        "You have inputted too many exp points."});
 }
 
 void MainWindowCalculationsTest::byLevel() {
@@ -286,46 +184,14 @@ void MainWindowCalculationsTest::hatching_data() {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("hours");
 
-    QTest::newRow("Abra") << "Abra"
-                          << "menuFireRed"
-                          << "Abra takes"
-                          << "5120 steps"
-                          << "1.25 hours.";
-    QTest::newRow("Abra under R/S") << "Abra"
-                                    << "menuRuby"
-                                    << "Abra takes"
-                                    << "5120 steps"
-                                    << "0.32 hours.";
-    QTest::newRow("Magikarp") << "Magikarp"
-                              << "menuFireRed"
-                              << "Magikarp takes"
-                              << "1280 steps"
-                              << "0.31 hours.";
-    QTest::newRow("trailing zero stays") << "Absol"
-                                         << "menuRuby"
-                                         << "Absol takes"
-                                         << "6400 steps"
-                                         << "0.40 hours.";
-    QTest::newRow("Mr. Mime") << "Mr. Mime"
-                              << "menuFireRed"
-                              << "Mr. Mime takes"
-                              << "6400 steps"
-                              << "1.57 hours.";
-    QTest::newRow("Farfetch'd") << "Farfetch'd"
-                                << "menuFireRed"
-                                << "Farfetch'd takes"
-                                << "5120 steps"
-                                << "1.25 hours.";
-    QTest::newRow("Zubat, the last row") << "Zubat"
-                                         << "menuRuby"
-                                         << "Zubat takes"
-                                         << "3840 steps"
-                                         << "0.24 hours.";
-    QTest::newRow("Unown") << "Unown"
-                           << "menuFireRed"
-                           << "Unown takes"
-                           << "10240 steps"
-                           << "2.51 hours.";
+    addTextRow("Abra", {"Abra", "menuFireRed", "Abra takes", "5120 steps", "1.25 hours."});
+    addTextRow("Abra under R/S", {"Abra", "menuRuby", "Abra takes", "5120 steps", "0.32 hours."});
+    addTextRow("Magikarp", {"Magikarp", "menuFireRed", "Magikarp takes", "1280 steps", "0.31 hours."});
+    addTextRow("trailing zero stays", {"Absol", "menuRuby", "Absol takes", "6400 steps", "0.40 hours."});
+    addTextRow("Mr. Mime", {"Mr. Mime", "menuFireRed", "Mr. Mime takes", "6400 steps", "1.57 hours."});
+    addTextRow("Farfetch'd", {"Farfetch'd", "menuFireRed", "Farfetch'd takes", "5120 steps", "1.25 hours."});
+    addTextRow("Zubat, the last row", {"Zubat", "menuRuby", "Zubat takes", "3840 steps", "0.24 hours."});
+    addTextRow("Unown", {"Unown", "menuFireRed", "Unown takes", "10240 steps", "2.51 hours."});
 }
 
 void MainWindowCalculationsTest::hatching() {

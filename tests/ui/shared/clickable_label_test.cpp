@@ -74,7 +74,7 @@ class ClickableLabelTest : public QObject {
     }
 
     void unfocusableByDefault() {
-        // The main window's site label must stay out of the Tab chain.
+        // A label takes no Tab stop of its own: the help topics and the site link each ask for theirs.
         QCOMPARE(ClickableLabel("tavrin.example.org").focusPolicy(), Qt::NoFocus);
     }
 };
