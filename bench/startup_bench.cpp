@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "ui/main/main_window.h"
-#include "ui/shared/desktop_identity.h"
+#include "ui/shared/application_setup.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ class QuitAtFirstPaint : public QObject {
 
 // As the program starts.
 std::unique_ptr<QMainWindow> mainWindow() {
-    tavrin::ui::applyDesktopIdentity();
+    tavrin::ui::setUpApplication();
     return std::make_unique<tavrin::ui::MainWindow>();
 }
 
