@@ -5,5 +5,6 @@
 #include "tavrin/calculations.h"
 #include "tavrin/experience_tables.h"
 #include "tavrin/game_version.h"
+#include "tavrin/name_match.h"
 #include "tavrin/number_text.h"
 #include "tavrin/species_data.h"
