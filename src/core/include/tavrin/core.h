@@ -8,3 +8,4 @@
 #include "tavrin/name_match.h"
 #include "tavrin/number_text.h"
 #include "tavrin/species_data.h"
+#include "tavrin/species_names.h"
