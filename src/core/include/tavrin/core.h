@@ -1,6 +1,7 @@
 #pragma once
 
-// The calculation core: texts and a game version in, a CalcOutcome out; no toolkit needed.
+// The calculation core: texts and a game version in, a CalcOutcome out; and the species data and their search by
+// name. No toolkit needed.
 #include "tavrin/calc_outcome.h"
 #include "tavrin/calculations.h"
 #include "tavrin/experience_tables.h"
@@ -9,3 +10,4 @@
 #include "tavrin/number_text.h"
 #include "tavrin/species_data.h"
 #include "tavrin/species_names.h"
+#include "tavrin/species_search.h"
