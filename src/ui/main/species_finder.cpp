@@ -1,0 +1,204 @@
+#include "ui/main/species_finder.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QListView>
+#include <QLocale>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
+
+#include "tavrin/experience_tables.h"
+#include "ui/main/species_match_model.h"
+
+namespace tavrin::ui {
+namespace {
+
+const QString kNoMatch = QStringLiteral("No species matches");
+constexpr int kVisibleMatches = 8;
+// Room for a name in another language beside the list's, "Kapoera — Hitmontop", however narrow the field.
+constexpr int kPopupCharacters = 30;
+// Room for what is typed beside the note that nothing matches.
+constexpr int kTypedCharacters = 6;
+
+// Named only where a species stands in several lists: by level, by the group's total at level 100 as the headers are.
+QStringList listTitles(SpeciesPanel panel) {
+    QStringList titles;
+    if (panel == SpeciesPanel::ByLevel) {
+        const QLocale english(QLocale::English);
+        for (int k = 1; k <= kCategoryCount; ++k) {
+            titles << english.toString(experienceTable(k).back()) + QStringLiteral(" EXP");
+        }
+    }
+    return titles;
+}
+
+QString unlistedNote(SpeciesPanel panel) {
+    return panel == SpeciesPanel::Hatching ? QStringLiteral("not in the list") : QStringLiteral("not in the lists");
+}
+
+}  // namespace
+
+SpeciesFinder::SpeciesFinder(QWidget* parent) : QLineEdit(parent) {
+    setAccessibleName(QStringLiteral("Find a species"));
+    setPlaceholderText(QStringLiteral("Find a species"));
+    hide();
+    connect(this, &QLineEdit::textChanged, this, &SpeciesFinder::find);
+}
+
+void SpeciesFinder::open(SpeciesPanel panel) {
+    m_panel = panel;
+    buildPopup();
+    popup()->setFont(font());  // a window of its own, it would not take the field's
+    clear();
+    find(QString());
+    show();
+    raise();
+    setFocus(Qt::ShortcutFocusReason);
+}
+
+QAbstractItemView* SpeciesFinder::popup() const {
+    return m_completer ? m_completer->popup() : nullptr;
+}
+
+// Not built before the field is first opened, so that a window holding the field starts no slower.
+void SpeciesFinder::buildPopup() {
+    if (m_completer) {
+        return;
+    }
+    m_matches = new SpeciesMatchModel(this);
+    m_completer = new QCompleter(m_matches, this);
+    m_completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    m_completer->setWrapAround(false);  // so that an arrow key never leaves the popup without a current entry
+    m_completer->setMaxVisibleItems(kVisibleMatches);
+    // Not the field's completer: the field would take each highlighted entry as its text.
+    m_completer->setWidget(this);
+    auto* list = qobject_cast<QListView*>(m_completer->popup());
+    list->setUniformItemSizes(true);
+    list->setAccessibleName(QStringLiteral("Species found"));
+    connect(m_completer, qOverload<const QModelIndex&>(&QCompleter::activated), this, &SpeciesFinder::pick);
+}
+
+const SpeciesSearch& SpeciesFinder::search() {
+    auto& search = m_searches[static_cast<std::size_t>(m_panel)];
+    if (!search) {
+        search = std::make_unique<const SpeciesSearch>(m_panel);
+    }
+    return *search;
+}
+
+void SpeciesFinder::find(const QString& typed) {
+    if (!m_completer) {
+        return;
+    }
+    const QByteArray utf8 = typed.toUtf8();
+    const std::vector<SpeciesMatch> matches = search().find({utf8.constData(), static_cast<std::size_t>(utf8.size())});
+    m_matches->setMatches(matches, listTitles(m_panel), unlistedNote(m_panel));
+    showNoMatch(matches.empty() && !typed.trimmed().isEmpty());
+    if (matches.empty()) {
+        popup()->hide();
+    } else {
+        showPopup();
+    }
+}
+
+// Below the field, at least as wide, with the first entry that can be picked current, which Enter picks. Measuring
+// every entry would take longer than the search.
+void SpeciesFinder::showPopup() {
+    if (m_matches->rowCount() == 0) {
+        return;
+    }
+    QAbstractItemView* list = popup();
+    const int popupWidth = std::max(width(), list->fontMetrics().averageCharWidth() * kPopupCharacters);
+    m_completer->complete(QRect(0, 0, popupWidth, height()));
+    const int first = m_matches->firstPickableRow();
+    list->setCurrentIndex(first >= 0 ? m_completer->completionModel()->index(first, 0) : QModelIndex());
+}
+
+// Said in the field itself, at its right end, and to a screen reader as the field's description.
+void SpeciesFinder::showNoMatch(bool noMatch) {
+    if (noMatch == m_noMatch) {
+        return;
+    }
+    m_noMatch = noMatch;
+    const int noteWidth = fontMetrics().horizontalAdvance(kNoMatch) + fontMetrics().averageCharWidth();
+    const int room = std::max(0, width() - fontMetrics().averageCharWidth() * kTypedCharacters);
+    setTextMargins(0, 0, noMatch ? std::min(noteWidth, room) : 0, 0);
+    setAccessibleDescription(noMatch ? kNoMatch : QString());
+    update();
+}
+
+void SpeciesFinder::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (!m_noMatch) {
+        return;
+    }
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QRect note = contents.adjusted(contents.width() - textMargins().right(), 0, 0, 0);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(note, Qt::AlignRight | Qt::AlignVCenter,
+                     fontMetrics().elidedText(kNoMatch, Qt::ElideRight, note.width()));
+}
+
+void SpeciesFinder::keyPressEvent(QKeyEvent* event) {
+    const bool popupShown = popup() && popup()->isVisible();
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (popupShown) {
+                pick(popup()->currentIndex());
+            }
+            event->accept();
+            return;
+        case Qt::Key_Escape:
+            emit cancelled();
+            shut();
+            event->accept();
+            return;
+        case Qt::Key_Down:
+        case Qt::Key_Up:
+        case Qt::Key_PageDown:
+        case Qt::Key_PageUp:
+            if (!popupShown && m_matches && m_matches->rowCount() > 0) {
+                showPopup();
+                event->accept();
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+// Leaving the field closes it, as a click elsewhere closes a menu; a popup of its own, or another window taking the
+// focus for a while, does not.
+void SpeciesFinder::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason && isVisible()) {
+        shut();
+    }
+}
+
+void SpeciesFinder::pick(const QModelIndex& index) {
+    const QVariant list = index.data(SpeciesMatchModel::kListRole);
+    if (!list.isValid()) {
+        return;  // no entry, or a species in no list
+    }
+    emit picked(list.toInt(), index.data(SpeciesMatchModel::kRowRole).toInt());
+    shut();
+}
+
+void SpeciesFinder::shut() {
+    if (m_completer) {
+        m_completer->popup()->hide();
+    }
+    hide();
+}
+
+}  // namespace tavrin::ui
