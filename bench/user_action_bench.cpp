@@ -4,6 +4,8 @@
 // the outcome. Whatever sets an action up again, such as switching back before the next switch, runs outside the
 // time; as QBENCHMARK times its whole block, the runs are timed here and the mean reported with
 // QTest::setBenchmarkResult.
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +16,8 @@
 #include <memory>
 
 #include "main_window_driver.h"
+#include "ui/main/species_finder.h"
+#include "ui/shared/twips.h"
 
 class UserActionBench : public QObject {
     Q_OBJECT
@@ -28,6 +32,8 @@ class UserActionBench : public QObject {
     void firstSwitch();
     void keystrokeInText4();
     void speciesChoice();
+    void keystrokeInSpeciesFinder_data();
+    void keystrokeInSpeciesFinder();
 
   private:
     template <class Widget = QWidget>
@@ -151,6 +157,46 @@ void UserActionBench::speciesChoice() {
         next = 1 - next;
     });
     QVERIFY(find<QLabel>("Label20")->text().endsWith(" takes"));
+}
+
+void UserActionBench::keystrokeInSpeciesFinder_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("a first letter, which opens the popup with 321 matches") << ""
+                                                                            << "a"
+                                                                            << "Abra";
+    QTest::newRow("a letter that narrows the matches") << "p"
+                                                       << "i"
+                                                       << "Pichu";
+    QTest::newRow("a backspace that widens them") << "pi"
+                                                  << "Backspace"
+                                                  << "Paras";
+    QTest::newRow("a hiragana letter") << ""
+                                       << "ふ"
+                                       << "ファイヤー — Moltres";
+}
+
+// From the key event to the popup's model holding the new matches, over every species' names in every language. The
+// finder stands over the by-level lists, as the window shows it, and its key goes to the popup once that is open.
+void UserActionBench::keystrokeInSpeciesFinder() {
+    QFETCH(QString, before);
+    QFETCH(QString, key);
+    QFETCH(QString, first);
+    click(find("Option2"));
+    auto* finder = new tavrin::ui::SpeciesFinder(m_driver->window->centralWidget());
+    finder->setGeometry(tavrin::ui::twipsRect({2280, 360, 3255, 300}));
+    finder->open(tavrin::SpeciesPanel::ByLevel);
+    const auto press = [&] {
+        QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : finder;
+        if (key == "Backspace") {
+            QTest::keyClick(target, Qt::Key_Backspace);
+        } else {
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, key, Qt::NoModifier);
+        }
+    };
+    timeAction(press, [&] { finder->setText(before); });
+    QCOMPARE(finder->popup()->model()->index(0, 0).data().toString(), first);
 }
 
 QTEST_MAIN(UserActionBench)
