@@ -66,4 +66,10 @@ seed fuzz_hatching '\0\0\0\0' "" "abc"
 for edits in "50" "100" "2" "45" "72" "12" "51" "28" "50.5" "51.5" "1.5" "" "abc" "40000" "1.2" "-32768" "0.4"; do
   seed fuzz_required_exp '\0' "$edits" "50" "abc"
 done
+# Typed text; then the panel (0 = by level, 1 = hatching).
+for text in "nidoran♀" "nidoran f" "Mr. Mime" "Farfetch’d" "ふしぎだね" "ガラガラ" "ポリゴン２" "BULBIZARRE" "Évoli" \
+  "E\xcc\x81voli" "rhyorn" "mi" " -'. " "bu\xff\xc3lba"; do
+  seed fuzz_species_search '\0' "$(printf "$text")"
+  seed fuzz_species_search '\1' "$(printf "$text")"
+done
 echo "$count seeds"
