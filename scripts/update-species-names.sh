@@ -27,13 +27,18 @@ trap 'rm -rf "$work"' EXIT
 
 integrity=$(npm view "$package@$version" dist.integrity)
 [[ $integrity == sha512-* ]] || fail "the registry gives no sha512 integrity for $package@$version: '$integrity'"
-tarball=$(cd "$work" && npm pack --silent "$package@$version")
+tarball=$(cd "$work" && npm pack --silent --ignore-scripts "$package@$version")
 [ -f "$work/$tarball" ] || fail "npm pack wrote no tarball for $package@$version"
 expected=$(printf '%s' "${integrity#sha512-}" | base64 -d | od -An -v -tx1 | tr -d ' \n')
 actual=$(sha512sum "$work/$tarball" | cut -d' ' -f1)
 [ "$expected" = "$actual" ] || fail "$tarball does not match the registry's integrity $integrity"
 
-tar -xzf "$work/$tarball" -C "$work"
+# Only the files read below, each under package/.
+members=(package/license)
+for language in "${languages[@]}"; do
+  members+=("package/data/$language.json")
+done
+tar -xzf "$work/$tarball" -C "$work" "${members[@]}"
 # The first line says where the data comes from; the build reads the version from it for the copyright file.
 node - "$work/package/data" "$last_species" "$package $version" "$integrity" "${languages[@]}" \
   >"$work/species-names.tsv" <<'EOF'
