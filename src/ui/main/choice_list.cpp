@@ -11,6 +11,12 @@ ChoiceList::ChoiceList(QWidget* parent) : QListWidget(parent) {
     setUniformItemSizes(true);
 }
 
+void ChoiceList::choose(int row) {
+    setCurrentRow(row);
+    scrollToItem(item(row));
+    emit chosen(row);
+}
+
 int ChoiceList::selectedRow() const {
     const QList<QListWidgetItem*> items = selectedItems();
     return items.isEmpty() ? -1 : row(items.front());

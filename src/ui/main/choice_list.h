@@ -14,6 +14,9 @@ class ChoiceList : public QListWidget {
   public:
     explicit ChoiceList(QWidget* parent = nullptr);
 
+    /** Chooses `row` as a click on it would: selects it, brings it into view, and reports the choice. */
+    void choose(int row);
+
   signals:
     void chosen(int row);
 

@@ -10,6 +10,12 @@ namespace tavrin::ui {
 inline constexpr TwipsRect kMainClientTwips{3585, 1980, 8670, 4230};
 
 /**
+ * Where the species finder floats when it is open, over the species lists' headers so that its matches drop down
+ * over the lists. It is no control of the layout: made on the first Ctrl+F, and hidden while closed.
+ */
+inline constexpr TwipsRect kFinderTwips{2280, 75, 3255, 285};
+
+/**
  * Every control of the main window, one row each, in the order they are made: the window's panels, Tab order,
  * accessibility and wiring all come from these rows.
  */

@@ -1,6 +1,7 @@
 #include "ui/main/main_window.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -19,6 +21,7 @@
 #include "ui/main/client_area.h"
 #include "ui/main/control_builder.h"
 #include "ui/main/main_controls.h"
+#include "ui/main/species_finder.h"
 #include "ui/shared/artwork.h"
 #include "ui/shared/clickable_label.h"
 #include "ui/shared/look.h"
@@ -74,6 +77,7 @@ MainWindow::MainWindow(NumberFormat format, QWidget* parent)
     m_hours->setFocus();
     placeClientArea();
     menuBar()->installEventFilter(this);
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, &MainWindow::findSpecies);
 }
 
 // An open help window outlives the main window and keeps the program running.
@@ -157,13 +161,15 @@ void MainWindow::attach(const ControlRow& row, QWidget* control) {
             m_categories->addButton(static_cast<QRadioButton*>(control), row.category);
             break;
         case Role::SpeciesList:
+            m_speciesLists[static_cast<std::size_t>(row.category - 1)] = static_cast<ChoiceList*>(control);
             fillSpeciesList(control, row.category);
             connect(static_cast<ChoiceList*>(control), &ChoiceList::chosen, this,
                     [this, k = row.category] { chooseSpecies(k); });
             break;
         case Role::HatchList:
+            m_hatchList = static_cast<ChoiceList*>(control);
             fillHatchList(control);
-            connect(static_cast<ChoiceList*>(control), &ChoiceList::chosen, this, &MainWindow::calculateHatching);
+            connect(m_hatchList, &ChoiceList::chosen, this, &MainWindow::calculateHatching);
             break;
         case Role::Result:
             m_results[row.result] = static_cast<QLabel*>(control);
@@ -311,6 +317,39 @@ void MainWindow::selectGameVersion(GameVersion version) {
     }
     m_gameVersionLabel->setText(version == GameVersion::FireRedLeafGreen ? QStringLiteral("FR/LG Mode")
                                                                          : QStringLiteral("R/S Mode"));
+}
+
+// Ctrl+F on the by-level or hatching panel: a species is found by its name and chosen in its list as a click would.
+void MainWindow::findSpecies() {
+    const auto shown = static_cast<ProgramOption>(m_programOptions->checkedId());
+    if (shown == ProgramOption::ByHours) {
+        return;
+    }
+    if (m_finder == nullptr) {
+        m_finder = new SpeciesFinder(m_client);
+        m_finder->setGeometry(twipsRect(kFinderTwips));
+        connect(m_finder, &SpeciesFinder::picked, this, &MainWindow::chooseFound);
+        connect(m_finder, &SpeciesFinder::cancelled, this, &MainWindow::endFinding);
+    }
+    if (!m_finder->isVisible()) {
+        m_focusBeforeFinding = QApplication::focusWidget();
+    }
+    m_finder->open(shown == ProgramOption::ByLevel ? SpeciesPanel::ByLevel : SpeciesPanel::Hatching);
+}
+
+// The list takes the focus before the field closes: else the toolkit would hand it on to the next Tab stop.
+void MainWindow::chooseFound(int list, int row) {
+    ChoiceList* chosenIn = m_programOptions->checkedId() == static_cast<int>(ProgramOption::ByLevel)
+                               ? m_speciesLists[static_cast<std::size_t>(list)]
+                               : m_hatchList;
+    chosenIn->setFocus(Qt::OtherFocusReason);
+    chosenIn->choose(row);
+}
+
+void MainWindow::endFinding() {
+    if (m_focusBeforeFinding) {
+        m_focusBeforeFinding->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 GameVersion MainWindow::gameVersion() const {

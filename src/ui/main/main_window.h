@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <optional>
@@ -21,7 +22,9 @@ class QLineEdit;
 
 namespace tavrin::ui {
 
+class ChoiceList;
 class ClickableLabel;
+class SpeciesFinder;
 
 /**
  * The window `Tavrin`: the three calculators, the version menu and the Help menu, built from the rows of
@@ -57,6 +60,9 @@ class MainWindow : public QMainWindow {
     void clearCategory();
     void chooseSpecies(int category);
     void selectGameVersion(GameVersion version);
+    void findSpecies();
+    void chooseFound(int list, int row);
+    void endFinding();
 
     GameVersion gameVersion() const;
     void apply(const CalcOutcome& outcome);
@@ -77,8 +83,13 @@ class MainWindow : public QMainWindow {
     QLineEdit* m_currentExp = nullptr;
     QLineEdit* m_desiredLevel = nullptr;
     QLabel* m_gameVersionLabel = nullptr;
+    std::array<ChoiceList*, kCategoryCount> m_speciesLists{};
+    ChoiceList* m_hatchList = nullptr;
     std::unordered_map<Control, QLabel*> m_results;  // every control a calculation writes to but the minutes box
     std::vector<std::pair<QLabel*, QString>> m_hatchResults;  // with their first texts, put back by a version switch
+
+    SpeciesFinder* m_finder = nullptr;       // made on the first Ctrl+F
+    QPointer<QWidget> m_focusBeforeFinding;  // where Esc gives the focus back
 };
 
 }  // namespace tavrin::ui

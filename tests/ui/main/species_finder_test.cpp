@@ -9,6 +9,7 @@
 #include "tavrin/core.h"
 #include "ui/main/species_finder.h"
 #include "ui/main/species_match_model.h"
+#include "window_system.h"
 
 using tavrin::SpeciesPanel;
 using tavrin::ui::SpeciesFinder;
@@ -91,6 +92,7 @@ class SpeciesFinderTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { TAVRIN_SKIP_WITHOUT_A_SEAT(); }  // the field needs the focus, the popup a grab
     void hiddenUntilOpened();
     void typingListsTheMatchesBestFirst();
     void enterPicksTheFirstMatch_data();
