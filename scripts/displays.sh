@@ -12,6 +12,12 @@ wait_for() {
   done
 }
 
+# stop PID: ends a process started in the background here, and waits until it has.
+stop() {
+  kill "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
 # with_wayland COMMAND...: runs COMMAND under a headless Weston (it draws only with pixman there), with a private
 # XDG_RUNTIME_DIR, which Weston needs.
 with_wayland() {
@@ -28,8 +34,7 @@ with_wayland() {
     echo "weston did not start" >&2
     status=1
   fi
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
+  stop "$pid"
   rm -rf "$runtime"
   return "$status"
 }
@@ -56,15 +61,13 @@ with_x11() {
       echo "openbox did not start" >&2
       status=1
     fi
-    kill "$wm" 2>/dev/null || true
-    wait "$wm" 2>/dev/null || true
+    stop "$wm"
   else
     cat "$dir/xvfb.log" >&2
     echo "Xvfb did not start" >&2
     status=1
   fi
-  kill "$xvfb" 2>/dev/null || true
-  wait "$xvfb" 2>/dev/null || true
+  stop "$xvfb"
   rm -rf "$dir"
   return "$status"
 }
