@@ -137,15 +137,16 @@ bool scanDecimal(std::string_view text, const NumberFormat& format, ScannedDecim
     const std::string_view decimalSeparator = decimalSeparatorOf(format);
     DigitCollector collector(out);
     bool anyDigit = false;
-    // The decimal separator ends the integer part, also where a group separator would begin alike.
-    while (!rest.empty() && !startsWith(rest, decimalSeparator)) {
+    while (!rest.empty()) {
         if (isDigit(rest.front())) {
             collector.add(rest.front());
             anyDigit = true;
             rest.remove_prefix(1);
             continue;
         }
-        const std::size_t length = groupSeparatorLength(rest, format.groupSeparator);
+        // The decimal separator ends the integer part, also where a group separator would begin alike.
+        const std::size_t length =
+            startsWith(rest, decimalSeparator) ? 0 : groupSeparatorLength(rest, format.groupSeparator);
         if (length == 0) {
             break;
         }
