@@ -13,7 +13,9 @@
 
 class MainWindowDriver {
   public:
-    MainWindowDriver() : window(std::make_unique<tavrin::ui::MainWindow>(tavrin::NumberFormat{})) {
+    /** The window reads and writes numbers in `format`, as under the regional settings it stands for. */
+    explicit MainWindowDriver(const tavrin::NumberFormat& format = {})
+        : window(std::make_unique<tavrin::ui::MainWindow>(format)) {
         m_previousSink = tavrin::ui::setMessageSink([this](QWidget*, const QString& text) { messages << text; });
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "hostile_texts.h"
 #include "main_window_driver.h"
 #include "window_system.h"
 
@@ -20,14 +21,6 @@ void paste(const MainWindowDriver& driver, const QString& box, const QString& te
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QVERIFY2(text.isEmpty() || !edit->text().isEmpty(), "the paste did not reach the text box");
     QVERIFY(edit->text().size() <= edit->maxLength());
-}
-
-QString textToPaste(const MainWindowDriver& driver, const QString& box, const QString& text, bool pastOverLimit) {
-    if (!pastOverLimit) {
-        return text;
-    }
-    const int limit = driver.find<QLineEdit>(box)->maxLength();
-    return text.repeated(limit / static_cast<int>(text.size()) + 2);
 }
 
 QStringList labelsShowingInfOrNan(const MainWindowDriver& driver) {
@@ -68,6 +61,8 @@ void byLevelStillWorks(MainWindowDriver& driver) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(HostileText)
+
 class MainWindowHostileInputTest : public QObject {
     Q_OBJECT
 
@@ -85,42 +80,16 @@ class MainWindowHostileInputTest : public QObject {
 };
 
 void MainWindowHostileInputTest::addHostileTexts() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("pastOverLimit");  // repeated beyond the line edit's length limit
-
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("nines up to the length limit") << "9" << true;
-    QTest::newRow("zeros up to the length limit") << "0" << true;
-    QTest::newRow("group separators up to the length limit") << "1," << true;
-    QTest::newRow("above the largest double") << "1e309" << false;
-    QTest::newRow("below the lowest double") << "-1e309" << false;
-    QTest::newRow("hours whose minutes overflow") << "-1e308" << false;
-    QTest::newRow("below the least double") << "1e-400" << false;
-    QTest::newRow("huge exponent") << "1e99999999999999999999" << false;
-    QTest::newRow("nan") << "nan" << false;
-    QTest::newRow("inf") << "inf" << false;
-    QTest::newRow("Infinity") << "-Infinity" << false;
-    QTest::newRow("hexadecimal") << "0x10" << false;
-    QTest::newRow("control characters") << QString("5\x01\x02\x1b") << false;
-    QTest::newRow("tab and line break") << "\t4\r\n2" << false;
-    QTest::newRow("right-to-left marks") << QString::fromUtf8("\u200F42\u200E") << false;
-    QTest::newRow("right-to-left override") << QString::fromUtf8("\u202E24") << false;
-    QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("\u0664\u0662") << false;
-    QTest::newRow("Hebrew letters") << QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD") << false;
-    QTest::newRow("combining accent on a digit") << QString::fromUtf8("5\u0301") << false;
-    QTest::newRow("combining accent on the exponent") << QString::fromUtf8("1e\u03012") << false;
-    QTest::newRow("emoji") << QString::fromUtf8("\U0001F600") << false;
-    QTest::newRow("emoji between digits") << QString::fromUtf8("4\U0001F6002") << false;
-    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "1" << false;
-    QTest::newRow("group separator alone") << "," << false;
-    QTest::newRow("group separators alone") << ",,," << false;
+    QTest::addColumn<HostileText>("hostile");
+    for (const HostileText& hostile : hostileTexts()) {
+        QTest::newRow(hostile.name) << hostile;
+    }
 }
 
 void MainWindowHostileInputTest::pastedIntoText1() {
-    QFETCH(QString, text);
-    QFETCH(bool, pastOverLimit);
+    QFETCH(HostileText, hostile);
     MainWindowDriver driver;
-    paste(driver, "Text1", textToPaste(driver, "Text1", text, pastOverLimit));
+    paste(driver, "Text1", hostileTextToPaste(hostile, driver.find<QLineEdit>("Text1")->maxLength()));
     clickCalculate(driver, "calhours", "Label4", driver.find<QLineEdit>("Text1")->text() + " hours.");
 
     driver.retype("Text1", "0.1");
@@ -129,22 +98,20 @@ void MainWindowHostileInputTest::pastedIntoText1() {
 }
 
 void MainWindowHostileInputTest::pastedIntoText3() {
-    QFETCH(QString, text);
-    QFETCH(bool, pastOverLimit);
+    QFETCH(HostileText, hostile);
     MainWindowDriver driver;
     driver.click("Option2");
     driver.retype("Text4", "50");
-    paste(driver, "Text3", textToPaste(driver, "Text3", text, pastOverLimit));
+    paste(driver, "Text3", hostileTextToPaste(hostile, driver.find<QLineEdit>("Text3")->maxLength()));
     clickEveryCategory(driver);
     byLevelStillWorks(driver);
 }
 
 void MainWindowHostileInputTest::pastedIntoText4() {
-    QFETCH(QString, text);
-    QFETCH(bool, pastOverLimit);
+    QFETCH(HostileText, hostile);
     MainWindowDriver driver;
     driver.click("Option2");
-    paste(driver, "Text4", textToPaste(driver, "Text4", text, pastOverLimit));
+    paste(driver, "Text4", hostileTextToPaste(hostile, driver.find<QLineEdit>("Text4")->maxLength()));
     clickEveryCategory(driver);
     byLevelStillWorks(driver);
 }
