@@ -16,18 +16,12 @@
 #include <vector>
 
 #include "main_window_driver.h"
+#include "panel_controls.h"
 #include "ui/shared/site_settings.h"
 #include "window_system.h"
 
 namespace {
 
-const QStringList kAlwaysShown = {"Frame2", "Option1", "Option2", "Option9", "themode", "Label33", "Label32", "Image1"};
-const QStringList kHoursGroup = {"Text1", "Label1", "Label2", "Label3", "Label4", "Label5", "calhours"};
-const QStringList kLevelGroup = {"Frame1", "Option3", "Option4", "Option5", "Option6", "Option7", "Option8", "Text3",
-                                 "Text4",  "Label6",  "Label7",  "Label8",  "Label9",  "Label10", "Label11"};
-const QStringList kSpeciesGroup = {"List7",   "List8",   "List9",   "List10",  "List11",  "List12",
-                                   "Label14", "Label15", "Label16", "Label17", "Label18", "Label19"};
-const QStringList kHatchGroup = {"List13", "Label12", "Label20", "Label21", "Label22", "Label23", "Label24"};
 const QStringList kDataHolders = {"List1",       "List2",       "List3",       "List4",      "List5",
                                   "List6",       "List14",      "Text2",       "levelvalue", "levelvalue2",
                                   "levelvalue3", "levelvalue4", "levelvalue5", "levelvalue6"};
