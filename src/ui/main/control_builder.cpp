@@ -8,6 +8,7 @@
 
 #include "ui/main/choice_list.h"
 #include "ui/main/logo_view.h"
+#include "ui/main/undo_limit.h"
 #include "ui/shared/clickable_label.h"
 #include "ui/shared/look.h"
 #include "ui/shared/site_settings.h"
@@ -15,6 +16,10 @@
 
 namespace tavrin::ui {
 namespace {
+
+// Far more than any number typed needs. Qt's own limit, 32,767, let one paste cost the undo history a megabyte and
+// more, for as long as the window was open.
+constexpr int kTextBoxMaxLength = 1000;
 
 QFont fontFor(ControlLook look) {
     switch (look) {
@@ -70,6 +75,8 @@ QWidget* makeControl(const ControlRow& row) {
         case ControlKind::TextBox: {
             auto* box = new QLineEdit(text);
             box->setAlignment(Qt::AlignCenter);
+            box->setMaxLength(kTextBoxMaxLength);
+            limitUndoHistory(box);
             return box;
         }
         case ControlKind::Button: {
