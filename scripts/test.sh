@@ -3,6 +3,8 @@
 # over src/, the window tests again on Wayland (a headless Weston) and on X11 (Xvfb with Openbox), then the same
 # build under AddressSanitizer and UndefinedBehaviorSanitizer, then the core with clang and each fuzz target for 20
 # seconds, then the Debian package and lintian.
+# Both builds' tests include a random session with the main window, 2,000 actions from each of three seeds, offscreen
+# only; scripts/soak.sh runs a long one.
 source "$(dirname "$0")/setup.sh"
 source "$(dirname "$0")/displays.sh"
 cd "$TAVRIN_ROOT"
