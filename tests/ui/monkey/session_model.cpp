@@ -118,7 +118,8 @@ void SessionModel::clickCalculate() {
         return;
     }
     Q_ASSERT(m_panel == Panel::ByLevel && m_category);
-    apply(tavrin::calculateByLevel(*m_category, utf8(box(InputBox::Text3)), utf8(box(InputBox::Text4)),
+    // The category's value box, picked here and not by the window's own call.
+    apply(tavrin::calculateByLevel(utf8(box(InputBox::Text3)), utf8(box(InputBox::Text4)),
                                    m_requiredExp.valueBoxes[static_cast<std::size_t>(*m_category - 1)], m_version,
                                    m_format));
 }
