@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "box_text.h"
 #include "tavrin/core.h"
@@ -39,6 +40,8 @@ class SessionModel {
     void showTopic(const QString& text);
     void closeHelp(HelpWindow window);
     void exit();
+    /** After an action that should leave the keyboard focus on the control named `name`. */
+    void expectFocus(const QString& name) { m_focus = name; }
 
     // What the window shows.
     const tavrin::NumberFormat& format() const { return m_format; }
@@ -64,6 +67,8 @@ class SessionModel {
     QStringList takeOpenedPages();
     /** The window that the last action brought to the front, if it should have. */
     std::optional<HelpWindow> takeBroughtToFront();
+    /** The control that the last action should have left the focus on, if it says. */
+    std::optional<QString> takeFocus() { return std::exchange(m_focus, std::nullopt); }
 
   private:
     void apply(const tavrin::CalcOutcome& outcome);
@@ -82,4 +87,5 @@ class SessionModel {
     QStringList m_messages;
     QStringList m_openedPages;
     std::optional<HelpWindow> m_broughtToFront;
+    std::optional<QString> m_focus;
 };

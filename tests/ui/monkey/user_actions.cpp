@@ -1,5 +1,6 @@
 #include "user_actions.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include "hostile_texts.h"
 #include "main_window_driver.h"
 #include "session.h"
+#include "tavrin/species_names.h"
+#include "tavrin/species_search.h"
 #include "typed_texts.h"
 #include "ui/shared/site_settings.h"
 
@@ -292,6 +295,105 @@ void clickCalculate(Session& session) {
     session.model().clickCalculate();
 }
 
+// ---- The species finder (Ctrl+F). What Enter chooses is the first entry that the core's search can pick.
+
+const tavrin::SpeciesSearch& speciesSearch(Panel panel) {
+    static const tavrin::SpeciesSearch byLevel(tavrin::SpeciesPanel::ByLevel);
+    static const tavrin::SpeciesSearch hatching(tavrin::SpeciesPanel::Hatching);
+    return panel == Panel::ByLevel ? byLevel : hatching;
+}
+
+// Where keys go: to the finder's popup while it is open, which hands them on, as the application routes them.
+QWidget* keyTarget() {
+    QWidget* popup = QApplication::activePopupWidget();
+    return popup ? popup : QApplication::focusWidget();
+}
+
+// One key per character, those outside ASCII with their text alone, as an input method sends them.
+void typeIntoFinder(const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(keyTarget(), c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
+// A name of a species of the shown panel's lists as a player types it: in any of the languages, whole or its start,
+// sometimes in capitals.
+QString nameToFind(Session& session) {
+    Random& random = session.random();
+    const std::string_view listName =
+        session.model().panel() == Panel::ByLevel
+            ? random.pick(tavrin::categorySpecies(random.between(1, tavrin::kCategoryCount)))
+            : random.pick(tavrin::hatchTable()).name;
+    const int dexNumber = tavrin::dexNumberOf(listName);
+    const std::string_view name =
+        dexNumber == 0 ? listName
+                       : tavrin::speciesNames()[static_cast<std::size_t>(dexNumber - 1)].name(
+                             static_cast<tavrin::NameLanguage>(random.below(tavrin::kNameLanguageCount)));
+    QString typed = QString::fromUtf8(name);
+    if (random.chance(0.3) && typed.size() > 2) {
+        typed.truncate(random.between(2, static_cast<int>(typed.size()) - 1));
+    }
+    return random.chance(0.1) ? typed.toUpper() : typed;
+}
+
+QString focusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString("nothing");
+}
+
+// Ctrl+F in the main window; gives the control that had the focus there.
+QString pressFind(Session& session) {
+    session.activateMainWindow();
+    const QString before = focusName();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : session.driver().window.get(),
+                    Qt::Key_F, Qt::ControlModifier);
+    return before;
+}
+
+// Enter chooses the best match in its list as a click would; with none to choose, Esc closes the field.
+void findSpecies(Session& session) {
+    const QString typed = nameToFind(session);
+    session.describe(QString("find %1 with Ctrl+F and Enter").arg(quoted(typed)));
+    const QString before = pressFind(session);
+    typeIntoFinder(typed);
+    QTest::keyClick(keyTarget(), Qt::Key_Return);
+    const Panel panel = session.model().panel();
+    for (const tavrin::SpeciesMatch& match : speciesSearch(panel).find(typed.toStdString())) {
+        if (match.pick) {
+            const auto row = static_cast<std::size_t>(match.pick->row);
+            if (panel == Panel::ByLevel) {
+                const int category = match.pick->list + 1;
+                session.model().chooseSpecies(category, QString::fromUtf8(tavrin::categorySpecies(category)[row]));
+                session.model().expectFocus(QString("List%1").arg(category + 6));
+            } else {
+                session.model().chooseHatchSpecies(QString::fromUtf8(tavrin::hatchTable()[row].name));
+                session.model().expectFocus("List13");
+            }
+            return;
+        }
+    }
+    QTest::keyClick(keyTarget(), Qt::Key_Escape);
+    session.model().expectFocus(before);
+}
+
+// Esc closes the field, whatever was typed, and gives the focus back.
+void findAndLeave(Session& session) {
+    const QString typed = session.random().chance(0.5) ? nameToFind(session) : printableRun(session.random());
+    session.describe(QString("type %1 in the finder and press Esc").arg(quoted(typed)));
+    const QString before = pressFind(session);
+    typeIntoFinder(typed);
+    QTest::keyClick(keyTarget(), Qt::Key_Escape);
+    session.model().expectFocus(before);
+}
+
+bool aSpeciesListShown(const Session& session) {
+    return byLevel(session) || hatching(session);
+}
+
 // Labels and the logo run nothing when clicked.
 void clickAControlThatRunsNothing(Session& session) {
     QStringList idle;
@@ -392,6 +494,8 @@ constexpr std::array kActions = {
     UserAction{"choose a species", 500, byLevel, chooseSpecies},
     UserAction{"choose an egg", 800, hatching, chooseHatchSpecies},
     UserAction{"choose a version", 500, mainWindowOpen, chooseGameVersion},
+    UserAction{"find a species", 300, aSpeciesListShown, findSpecies},
+    UserAction{"leave the finder", 100, aSpeciesListShown, findAndLeave},
     UserAction{"calculate", 1500, aCalculateButtonShown, clickCalculate},
     UserAction{"click a label", 200, mainWindowOpen, clickAControlThatRunsNothing},
     UserAction{"open the home page", 80, mainWindowOpen, openHomePage},

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "main_window_driver.h"
+#include "ui/main/species_finder.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ class Checker {
         }
         checkVersion();
         checkOptions();
+        checkFinderAndFocus();
         for (const QString& name : visible) {
             checkControl(name);
         }
@@ -89,6 +91,21 @@ class Checker {
             const bool checked = control<QRadioButton>(name)->isChecked();
             if (checked != (m_model.category() == k)) {
                 differ(name + (checked ? " is checked" : " is not checked"));
+            }
+        }
+    }
+
+    // The species finder opens and closes within one action, and hands the focus on as it closes.
+    void checkFinderAndFocus() {
+        const auto* finder = mainWindow()->findChild<tavrin::ui::SpeciesFinder*>();
+        if (finder != nullptr && finder->isVisible()) {
+            differ("the species finder is still open");
+        }
+        if (const std::optional<QString> expected = m_model.takeFocus()) {
+            const QWidget* focus = QApplication::focusWidget();
+            const QString name = focus ? focus->objectName() : QString("nothing");
+            if (name != *expected) {
+                differ("the focus is on " + name + ", the model's on " + *expected);
             }
         }
     }
