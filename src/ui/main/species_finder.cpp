@@ -20,6 +20,8 @@ const QString kNoMatch = QStringLiteral("No species matches");
 constexpr int kVisibleMatches = 8;
 // Room for a name in another language beside the list's, "Kapoera — Hitmontop", however narrow the field.
 constexpr int kPopupCharacters = 30;
+// Far more than the longest name in any language; a long paste is cut there rather than searched and kept for undo.
+constexpr int kMaxTyped = 100;
 // Room for what is typed beside the note that nothing matches.
 constexpr int kTypedCharacters = 6;
 
@@ -43,6 +45,7 @@ QString unlistedNote(SpeciesPanel panel) {
 
 SpeciesFinder::SpeciesFinder(QWidget* parent) : QLineEdit(parent) {
     setAccessibleName(QStringLiteral("Find a species"));
+    setMaxLength(kMaxTyped);
     setPlaceholderText(QStringLiteral("Find a species"));
     hide();
     connect(this, &QLineEdit::textChanged, this, &SpeciesFinder::find);
@@ -52,7 +55,9 @@ void SpeciesFinder::open(SpeciesPanel panel) {
     m_panel = panel;
     buildPopup();
     popup()->setFont(font());  // a window of its own, it would not take the field's
-    clear();
+    // setText, not clear(): clearing is an edit that undo keeps, and each opening's typing with it, for the life of
+    // the window.
+    setText(QString());
     find(QString());
     show();
     raise();

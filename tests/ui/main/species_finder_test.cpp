@@ -105,6 +105,7 @@ class SpeciesFinderTest : public QObject {
     void leavingTheFieldClosesIt();
     void popupEntriesAreReadable();
     void aSpeciesInSeveralListsNamesEachGroup();
+    void eachOpeningStartsWithoutUndo();
 };
 
 void SpeciesFinderTest::hiddenUntilOpened() {
@@ -117,6 +118,19 @@ void SpeciesFinderTest::hiddenUntilOpened() {
     QVERIFY(w.finder->hasFocus());
     QCOMPARE(w.finder->text(), "");
     QVERIFY(w.popupEntries().isEmpty());
+}
+
+// Each opening starts the text and its undo history afresh: kept, every search's typing would stay for the life of
+// the window, as a long random session showed in its memory.
+void SpeciesFinderTest::eachOpeningStartsWithoutUndo() {
+    FinderWindow w;
+    w.open(SpeciesPanel::Hatching);
+    w.type("pikachu");
+    w.press(Qt::Key_Escape);
+    w.open(SpeciesPanel::Hatching);
+    QCOMPARE(w.finder->text(), "");
+    QVERIFY(!w.finder->isUndoAvailable());
+    QCOMPARE(w.finder->maxLength(), 100);
 }
 
 void SpeciesFinderTest::typingListsTheMatchesBestFirst() {
