@@ -41,10 +41,6 @@ void tabIntoCheckedOption(const QButtonGroup* group) {
     }
 }
 
-QString textOf(const QLineEdit* box) {
-    return box->text();
-}
-
 }  // namespace
 
 MainWindow::MainWindow(NumberFormat format, QWidget* parent)
@@ -262,11 +258,11 @@ void MainWindow::placeClientArea() {
 }
 
 void MainWindow::calculateByHours() {
-    apply(tavrin::calculateByHours(textOf(m_hours).toStdString(), gameVersion(), m_format));
+    apply(tavrin::calculateByHours(m_hours->text().toStdString(), gameVersion(), m_format));
 }
 
 void MainWindow::calculateByLevel(int category) {
-    apply(tavrin::calculateByLevel(category, textOf(m_currentExp).toStdString(), textOf(m_desiredLevel).toStdString(),
+    apply(tavrin::calculateByLevel(category, m_currentExp->text().toStdString(), m_desiredLevel->text().toStdString(),
                                    m_requiredExp, gameVersion(), m_format));
 }
 
@@ -276,7 +272,7 @@ void MainWindow::calculateHatching(int hatchRow) {
 }
 
 void MainWindow::updateRequiredExp() {
-    tavrin::updateRequiredExp(m_requiredExp, textOf(m_desiredLevel).toStdString(), m_format);
+    tavrin::updateRequiredExp(m_requiredExp, m_desiredLevel->text().toStdString(), m_format);
 }
 
 void MainWindow::selectProgramOption(ProgramOption option) {
