@@ -5,7 +5,6 @@
 // time; as QBENCHMARK times its whole block, the runs are timed here and the mean reported with
 // QTest::setBenchmarkResult.
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,9 +14,9 @@
 #include <functional>
 #include <memory>
 
+#include "key_input.h"
 #include "main_window_driver.h"
 #include "ui/main/species_finder.h"
-#include "ui/shared/twips.h"
 
 class UserActionBench : public QObject {
     Q_OBJECT
@@ -178,21 +177,21 @@ void UserActionBench::keystrokeInSpeciesFinder_data() {
 }
 
 // From the key event to the popup's model holding the new matches, over every species' names in every language. The
-// finder stands over the by-level lists, as the window shows it, and its key goes to the popup once that is open.
+// finder is the window's own, opened over the by-level lists with Ctrl+F, and its key goes to the popup once that is
+// open.
 void UserActionBench::keystrokeInSpeciesFinder() {
     QFETCH(QString, before);
     QFETCH(QString, key);
     QFETCH(QString, first);
     click(find("Option2"));
-    auto* finder = new tavrin::ui::SpeciesFinder(m_driver->window->centralWidget());
-    finder->setGeometry(tavrin::ui::twipsRect({2280, 360, 3255, 300}));
-    finder->open(tavrin::SpeciesPanel::ByLevel);
+    m_driver->pressFind();
+    auto* finder = m_driver->window->findChild<tavrin::ui::SpeciesFinder*>();
+    QVERIFY(finder != nullptr && finder->isVisible());
     const auto press = [&] {
-        QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : finder;
         if (key == "Backspace") {
-            QTest::keyClick(target, Qt::Key_Backspace);
+            QTest::keyClick(keyTarget(finder), Qt::Key_Backspace);
         } else {
-            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, key, Qt::NoModifier);
+            typeCharacter(keyTarget(finder), key);
         }
     };
     timeAction(press, [&] { finder->setText(before); });

@@ -65,6 +65,12 @@ class MainWindowDriver {
 
     void chooseMenuEntry(const QString& name) const { find<QAction>(name)->trigger(); }
 
+    /** Ctrl+F where the main window has the focus, which opens the species finder on the lists' panels. */
+    void pressFind() const {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), Qt::Key_F,
+                        Qt::ControlModifier);
+    }
+
     /** The names of the client area's controls that the user can see. */
     QStringList visibleControls() const {
         QStringList names;

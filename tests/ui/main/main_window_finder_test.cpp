@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "key_input.h"
 #include "main_window_driver.h"
 #include "ui/main/species_finder.h"
 #include "window_system.h"
@@ -14,23 +15,10 @@ using tavrin::ui::SpeciesFinder;
 
 namespace {
 
-// Where keys go: to the finder's popup while it is open, which hands them on, as the application routes them.
-QWidget* keyTarget() {
-    QWidget* popup = QApplication::activePopupWidget();
-    return popup ? popup : QApplication::focusWidget();
-}
-
-void pressFind(const MainWindowDriver& driver) {
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : driver.window.get(), Qt::Key_F,
-                    Qt::ControlModifier);
-}
-
 // Ctrl+F, the text, and Enter, from the keyboard alone.
 void find(const MainWindowDriver& driver, const QString& typed) {
-    pressFind(driver);
-    for (const QChar c : typed) {
-        QTest::keyClick(keyTarget(), c.toLatin1());
-    }
+    driver.pressFind();
+    typeAsKeys(typed);
     QTest::keyClick(keyTarget(), Qt::Key_Return);
 }
 
@@ -63,7 +51,7 @@ class MainWindowFinderTest : public QObject {
 
 void MainWindowFinderTest::byHoursHasNoFinder() {
     MainWindowDriver driver;
-    pressFind(driver);
+    driver.pressFind();
     QCOMPARE(openFinder(driver), nullptr);
     QCOMPARE(QApplication::focusWidget(), driver.find("Text1"));
 }
@@ -71,7 +59,7 @@ void MainWindowFinderTest::byHoursHasNoFinder() {
 void MainWindowFinderTest::opensOverTheListsInsideTheClientArea() {
     MainWindowDriver driver;
     driver.click("Option2");
-    pressFind(driver);
+    driver.pressFind();
     SpeciesFinder* finder = openFinder(driver);
     QVERIFY(finder != nullptr);
     QCOMPARE(finder->accessibleName(), "Find a species");
@@ -161,7 +149,7 @@ void MainWindowFinderTest::escapeGivesTheFocusBack() {
     MainWindowDriver driver;
     driver.click("Option2");
     driver.find("Text4")->setFocus();
-    pressFind(driver);
+    driver.pressFind();
     QTest::keyClick(keyTarget(), 'p');
     QTest::keyClick(keyTarget(), Qt::Key_Escape);
     QCOMPARE(openFinder(driver), nullptr);
@@ -176,7 +164,7 @@ void MainWindowFinderTest::aClosedFinderTakesNoTabStop() {
     MainWindowDriver driver;
     driver.click("Option9");
     driver.find("List13")->setFocus();
-    pressFind(driver);
+    driver.pressFind();
     QTest::keyClick(keyTarget(), Qt::Key_Escape);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), driver.find("Label32"));

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "key_input.h"
 #include "tavrin/core.h"
 #include "ui/main/species_finder.h"
 #include "ui/main/species_match_model.h"
@@ -48,22 +49,8 @@ struct FinderWindow {
 
     void open(SpeciesPanel panel) const { finder->open(panel); }
 
-    // Where the keys go: to the popup while it is open, which hands them to the field, as the application does.
-    static QWidget* keyTarget(QWidget* field) {
-        QWidget* popup = QApplication::activePopupWidget();
-        return popup ? popup : field;
-    }
-
-    // Each character as one key; those outside ASCII with no key code, as an input method sends them.
-    void type(const QString& text) const {
-        for (const QChar c : text) {
-            if (c.unicode() < 0x80) {
-                QTest::keyClick(keyTarget(finder), c.toLatin1());
-            } else {
-                QTest::sendKeyEvent(QTest::Click, keyTarget(finder), Qt::Key_unknown, QString(c), Qt::NoModifier);
-            }
-        }
-    }
+    // Keys go to the popup while it is open, which hands them to the field, as the application routes them.
+    void type(const QString& text) const { typeAsKeys(text, finder); }
 
     void press(Qt::Key key) const { QTest::keyClick(keyTarget(finder), key); }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "hostile_texts.h"
+#include "key_input.h"
 #include "main_window_driver.h"
 #include "session.h"
 #include "tavrin/species_names.h"
@@ -158,11 +159,7 @@ void typeCharacters(Session& session, const BoxControl& box, QLineEdit* edit, co
         const qsizetype length = text.at(i).isHighSurrogate() ? 2 : 1;
         const QString character = text.mid(i, length);
         i += length - 1;
-        if (character.at(0).unicode() < 0x80) {
-            QTest::keyClick(edit, character.at(0).toLatin1());
-        } else {
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, character, Qt::NoModifier);
-        }
+        typeCharacter(edit, character);
         edited(session, box, session.model().box(box.box).insert(character));
     }
 }
@@ -303,23 +300,6 @@ const tavrin::SpeciesSearch& speciesSearch(Panel panel) {
     return panel == Panel::ByLevel ? byLevel : hatching;
 }
 
-// Where keys go: to the finder's popup while it is open, which hands them on, as the application routes them.
-QWidget* keyTarget() {
-    QWidget* popup = QApplication::activePopupWidget();
-    return popup ? popup : QApplication::focusWidget();
-}
-
-// One key per character, those outside ASCII with their text alone, as an input method sends them.
-void typeIntoFinder(const QString& text) {
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(keyTarget(), c.toLatin1());
-        } else {
-            QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-}
-
 // A name of a species of the shown panel's lists as a player types it: in any of the languages, whole or its start,
 // sometimes in capitals.
 QString nameToFind(Session& session) {
@@ -349,8 +329,7 @@ QString focusName() {
 QString pressFind(Session& session) {
     session.activateMainWindow();
     const QString before = focusName();
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : session.driver().window.get(),
-                    Qt::Key_F, Qt::ControlModifier);
+    session.driver().pressFind();
     return before;
 }
 
@@ -359,7 +338,7 @@ void findSpecies(Session& session) {
     const QString typed = nameToFind(session);
     session.describe(QString("find %1 with Ctrl+F and Enter").arg(quoted(typed)));
     const QString before = pressFind(session);
-    typeIntoFinder(typed);
+    typeAsKeys(typed);
     QTest::keyClick(keyTarget(), Qt::Key_Return);
     const Panel panel = session.model().panel();
     for (const tavrin::SpeciesMatch& match : speciesSearch(panel).find(typed.toStdString())) {
@@ -385,7 +364,7 @@ void findAndLeave(Session& session) {
     const QString typed = session.random().chance(0.5) ? nameToFind(session) : printableRun(session.random());
     session.describe(QString("type %1 in the finder and press Esc").arg(quoted(typed)));
     const QString before = pressFind(session);
-    typeIntoFinder(typed);
+    typeAsKeys(typed);
     QTest::keyClick(keyTarget(), Qt::Key_Escape);
     session.model().expectFocus(before);
 }
