@@ -25,33 +25,31 @@ void placeFrame(QWidget* window, const QRect& wanted, const QScreen* screen) {
 }
 
 // The window system tells the frame's size only once the window shows: a title bar that it puts above the top
-// of the screen is brought back once, before the user sees it.
+// of the screen is brought back once, before the user sees it, unless the window has been moved since.
 class FrameKeeper : public QObject {
   public:
-    FrameKeeper(QWidget* window, const QRect& wanted, const QScreen* screen)
-        : QObject(window), m_window(window), m_wanted(wanted), m_screen(screen) {
-        window->winId();
+    // `window`, just placed, whose client area is `size`: what the window reports back may round it.
+    FrameKeeper(QWidget* window, QSize size)
+        : QObject(window), m_window(window), m_placed(window->geometry().topLeft(), size) {
         window->windowHandle()->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Expose && m_window->windowHandle()->isExposed()) {
             watched->removeEventFilter(this);
-            if (!m_window->windowHandle()->frameMargins().isNull() && m_window->geometry().topLeft() == m_placed) {
-                placeFrame(m_window, QRect(m_placed, m_wanted.size()), m_screen);
+            const QScreen* screen = screenFor(m_placed);
+            if (screen != nullptr && !m_window->windowHandle()->frameMargins().isNull() &&
+                m_window->geometry().topLeft() == m_placed.topLeft()) {
+                placeFrame(m_window, m_placed, screen);
             }
             deleteLater();
         }
         return false;
     }
 
-    void placed() { m_placed = m_window->geometry().topLeft(); }
-
   private:
     QWidget* m_window;
-    QRect m_wanted;
-    const QScreen* m_screen;
-    QPoint m_placed;
+    QRect m_placed;
 };
 
 }  // namespace
@@ -70,9 +68,9 @@ void placeOnScreen(QWidget* window, const QRect& wanted) {
         window->setGeometry(wanted);
         return;
     }
-    auto* keeper = new FrameKeeper(window, wanted, screen);
+    window->winId();  // its window, whose frame the window system may already tell
     placeFrame(window, wanted, screen);
-    keeper->placed();
+    new FrameKeeper(window, wanted.size());
 }
 
 }  // namespace tavrin::ui

@@ -7,6 +7,11 @@
 namespace tavrin::ui {
 namespace {
 
+// Whether `label`'s text is wider than the room inside it.
+bool isClipped(const QLabel* label) {
+    return label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width();
+}
+
 class WholeTextTip : public QObject {
   public:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -27,10 +32,6 @@ class WholeTextTip : public QObject {
 void showWholeTextWhenClipped(QLabel* label) {
     static WholeTextTip* const tip = new WholeTextTip;  // shared by every label, for the program's life
     label->installEventFilter(tip);
-}
-
-bool isClipped(const QLabel* label) {
-    return label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width();
 }
 
 }  // namespace tavrin::ui

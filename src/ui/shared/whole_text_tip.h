@@ -11,7 +11,4 @@ namespace tavrin::ui {
  */
 void showWholeTextWhenClipped(QLabel* label);
 
-/** Whether `label`'s text is wider than the room inside it. */
-bool isClipped(const QLabel* label);
-
 }  // namespace tavrin::ui
