@@ -1,6 +1,7 @@
 #include "ui/help/fixed_window.h"
 
 #include <QWidget>
+#include <QWindow>
 
 #include "ui/help/task_bar.h"
 #include "ui/shared/look.h"
@@ -18,6 +19,20 @@ void setUpFixedWindow(QWidget* window, const char* name, const QString& caption,
     window->setFixedSize(place.size());
     placeOnScreen(window, place);
     keepOutOfTaskBar(window);
+}
+
+void makeOrdinaryWindow(QWidget* window) {
+    QWindow* handle = window->windowHandle();
+    if (handle == nullptr) {
+        return;
+    }
+    // QWidget::setWindowFlags would hide the window and show it again, moved by its frame: the flags go to the
+    // window as it is, and the widget is only told of them.
+    const Qt::WindowFlags flags = (window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Window;
+    window->overrideWindowFlags(flags);
+    handle->setTransientParent(nullptr);
+    handle->setFlags(flags);
+    putInTaskBar(window);
 }
 
 }  // namespace tavrin::ui

@@ -22,4 +22,10 @@ inline constexpr Qt::WindowFlags kFixedWindowFlags =
  */
 void setUpFixedWindow(QWidget* window, const char* name, const QString& caption, TwipsRect clientArea);
 
+/**
+ * Turns the fixed window `window`, shown, into a window of its own, with its own task-bar entry and no transient
+ * parent, in place: same place, size and title-bar buttons, and never hidden on the way.
+ */
+void makeOrdinaryWindow(QWidget* window);
+
 }  // namespace tavrin::ui

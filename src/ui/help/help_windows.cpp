@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "ui/help/about_window.h"
+#include "ui/help/fixed_window.h"
 #include "ui/help/instructions_window.h"
 
 namespace tavrin::ui {
@@ -62,8 +63,8 @@ void showAboutWindow(QWidget* owner) {
 
 void releaseHelpWindows() {
     for (QWidget* window : {instructionsWindow(), aboutWindow()}) {
-        if (window != nullptr && window->windowHandle() != nullptr) {
-            window->windowHandle()->setTransientParent(nullptr);
+        if (window != nullptr) {
+            makeOrdinaryWindow(window);
         }
     }
 }

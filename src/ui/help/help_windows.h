@@ -16,9 +16,10 @@ void showInstructionsWindow(QWidget* owner = nullptr);
 void showAboutWindow(QWidget* owner = nullptr);
 
 /**
- * Lets the open help windows stand on their own; call as their owner closes. The toolkit counts a window that
- * belongs to another as none of the program's own, and would end the program with the main window even while
- * a help window is open.
+ * Makes the open help windows ordinary windows of their own, each with its own task-bar entry; call as their owner
+ * closes. The toolkit counts a window that belongs to another as none of the program's own, and would end the
+ * program with the main window even while a help window is open; and a tool window without its owner's entry
+ * could not be found again once covered or minimised.
  */
 void releaseHelpWindows();
 

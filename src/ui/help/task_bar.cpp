@@ -16,22 +16,55 @@ namespace tavrin::ui {
 #ifdef TAVRIN_HAVE_XCB
 namespace {
 
+template <typename Reply>
+std::unique_ptr<Reply, decltype(&std::free)> owned(Reply* reply) {
+    return {reply, &std::free};
+}
+
+// Other platforms (offscreen among them) may answer for X11 without being connected to a display.
+xcb_connection_t* x11Connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr) {
+        return nullptr;
+    }
+    return x11->connection();
+}
+
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
     const auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+    const auto reply = owned(xcb_intern_atom_reply(connection, cookie, nullptr));
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window) {
+    const auto tree = owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+    return tree ? tree->root : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+// A mapped window's state belongs to the window manager, which takes changes as requests sent to the root window.
+void askToDropState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t state, xcb_atom_t dropped) {
+    constexpr uint32_t kRemove = 0;
+    constexpr uint32_t kFromAnApplication = 1;
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = state;
+    request.data.data32[0] = kRemove;
+    request.data.data32[1] = dropped;
+    request.data.data32[3] = kFromAnApplication;
+    xcb_send_event(connection, 0, rootOf(connection, window),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
 }
 
 }  // namespace
 
 void keepOutOfTaskBar(QWidget* window) {
-    // Other platforms (offscreen among them) may answer for X11 without being connected to a display.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr || x11->connection() == nullptr) {
+    xcb_connection_t* connection = x11Connection();
+    if (connection == nullptr) {
         return;
     }
-    xcb_connection_t* connection = x11->connection();
     const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
     const xcb_atom_t skipTaskBar = internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
     if (state == XCB_ATOM_NONE || skipTaskBar == XCB_ATOM_NONE) {
@@ -43,9 +76,28 @@ void keepOutOfTaskBar(QWidget* window) {
                         XCB_ATOM_ATOM, 32, 1, &skipTaskBar);
 }
 
+void putInTaskBar(QWidget* window) {
+    xcb_connection_t* connection = x11Connection();
+    if (connection == nullptr) {
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    // Qt makes every tool window it maps transient for a window, its own leader at least, and window managers
+    // leave transient windows out of the task bar.
+    xcb_delete_property(connection, id, XCB_ATOM_WM_TRANSIENT_FOR);
+    const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skipTaskBar = internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    if (state != XCB_ATOM_NONE && skipTaskBar != XCB_ATOM_NONE) {
+        askToDropState(connection, id, state, skipTaskBar);
+    }
+    xcb_flush(connection);
+}
+
 #else
 
 void keepOutOfTaskBar(QWidget* /*window*/) {}
+
+void putInTaskBar(QWidget* /*window*/) {}
 
 #endif
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 #include "test_rows.h"
 #include "ui/help/help_windows.h"
@@ -11,6 +12,9 @@
 #include "ui/shared/message_box.h"
 #include "ui/shared/site_settings.h"
 #include "window_system.h"
+#ifdef TAVRIN_HAVE_XCB
+#include "x11_window.h"
+#endif
 
 using namespace tavrin::ui;
 
@@ -40,6 +44,33 @@ void closeAndDelete(QWidget* window) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Closes as the main window does, letting its help windows go first.
+class Owner : public QWidget {
+  protected:
+    void closeEvent(QCloseEvent* event) override {
+        releaseHelpWindows();
+        QWidget::closeEvent(event);
+    }
+};
+
+// Counts the times a window stops being exposed, as when the window system unmaps it to change its kind.
+class Unexposures : public QObject {
+  public:
+    explicit Unexposures(QWindow* window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && !static_cast<QWindow*>(watched)->isExposed()) {
+            ++m_count;
+        }
+        return false;
+    }
+
+    int count() const { return m_count; }
+
+  private:
+    int m_count = 0;
+};
+
 }  // namespace
 
 class HelpWindowsTest : public QObject {
@@ -59,8 +90,8 @@ class HelpWindowsTest : public QObject {
     void keyboardReachesTheTopics();
     void secondOpeningRaisesTheSameWindowWithItsTopic();
     void reopeningAfterCloseShowsGeneral();
-    void windowsBelongToTheirOwnerUntilReleased_data();
-    void windowsBelongToTheirOwnerUntilReleased();
+    void windowsBelongToTheirOwnerUntilItCloses_data();
+    void windowsBelongToTheirOwnerUntilItCloses();
     void aboutShowsVersionAndHomePage();
     void aboutReactsToNoClick();
     void aboutOpensOnceAndIsRebuiltAfterClose();
@@ -109,28 +140,66 @@ void HelpWindowsTest::windowsAreFixedAndParentless() {
     QVERIFY(!window->isModal());
 }
 
-void HelpWindowsTest::windowsBelongToTheirOwnerUntilReleased_data() {
+void HelpWindowsTest::windowsBelongToTheirOwnerUntilItCloses_data() {
     QTest::addColumn<bool>("instructions");
     QTest::newRow("Instructions") << true;
     QTest::newRow("About") << false;
 }
 
-// The task bar shows the owner alone and the window stays above it; released, it counts as a window of its own.
-void HelpWindowsTest::windowsBelongToTheirOwnerUntilReleased() {
+// While the owner is open the task bar shows it alone, and the window stays above it. Left open after the owner
+// closes, the window gets a task-bar entry of its own, the one way back to it once covered or minimised, and keeps
+// its place, size and title-bar buttons without being hidden and shown again.
+void HelpWindowsTest::windowsBelongToTheirOwnerUntilItCloses() {
     QFETCH(bool, instructions);
-    QWidget owner;
+    Owner owner;
     owner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
     instructions ? showInstructionsWindow(&owner) : showAboutWindow(&owner);
     QWidget* window = instructions ? instructionsWindow() : aboutWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->parentWidget(), nullptr);
     QCOMPARE(window->windowHandle()->transientParent(), owner.windowHandle());
     // Asked for again, the open window keeps its owner.
     instructions ? showInstructionsWindow(&owner) : showAboutWindow(&owner);
     QCOMPARE(window->windowHandle()->transientParent(), owner.windowHandle());
-    releaseHelpWindows();
-    QCOMPARE(window->windowHandle()->transientParent(), nullptr);
+    const QWindow* handle = window->windowHandle();
+    const QRect place = window->geometry();
+    const Qt::WindowFlags hints = window->windowFlags() & ~Qt::WindowType_Mask;
+    const Unexposures unexposures(window->windowHandle());
+#ifdef TAVRIN_HAVE_XCB
+    const bool onX11 = x11::connection() != nullptr;
+    const QPoint frame = onX11 ? x11::framePosition(window) : QPoint();
+    const QList<quint32> buttons = onX11 ? x11::values(window, "_MOTIF_WM_HINTS") : QList<quint32>();
+    if (onX11) {
+        QCOMPARE(x11::atomNames(window, "_NET_WM_WINDOW_TYPE").value(0), "_NET_WM_WINDOW_TYPE_UTILITY");
+        QVERIFY(x11::atomNames(window, "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"));
+    }
+#endif
+
+    owner.close();
+
     QVERIFY(window->isVisible());
+    QCOMPARE(window->windowHandle(), handle);
+    QCOMPARE(window->windowHandle()->transientParent(), nullptr);
+    QCOMPARE(window->windowType(), Qt::Window);
+    QCOMPARE(window->windowHandle()->type(), Qt::Window);
+    QCOMPARE(window->windowFlags() & ~Qt::WindowType_Mask, hints);
+    QCOMPARE(window->windowHandle()->flags() & ~Qt::WindowType_Mask, hints);
+#ifdef TAVRIN_HAVE_XCB
+    if (onX11) {
+        // The window manager has taken every request once it has rewritten the window's state.
+        QTRY_VERIFY(!x11::atomNames(window, "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"));
+        QCOMPARE(x11::atomNames(window, "_NET_WM_WINDOW_TYPE"), QStringList{"_NET_WM_WINDOW_TYPE_NORMAL"});
+        QCOMPARE(x11::values(window, "WM_TRANSIENT_FOR"), QList<quint32>());
+        QCOMPARE(x11::values(window, "_MOTIF_WM_HINTS"), buttons);
+        QCOMPARE(x11::framePosition(window), frame);
+    }
+#endif
+    QTest::qWait(50);  // room for a move or an unmap the window system might still report
+    QCOMPARE(window->geometry(), place);
+    QCOMPARE(window->minimumSize(), place.size());
+    QCOMPARE(window->maximumSize(), place.size());
+    QCOMPARE(unexposures.count(), 0);
 }
 
 void HelpWindowsTest::labelsLookAsLaidOut_data() {

@@ -1,0 +1,85 @@
+#pragma once
+
+// What the X server holds about a window, read back past the toolkit: the window manager acts on these properties and
+// on the frame it puts around the window, not on what the toolkit remembers having asked for.
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#include <QGuiApplication>
+#include <QList>
+#include <QPoint>
+#include <QStringList>
+#include <QWidget>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace x11 {
+
+template <typename Reply>
+using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply>
+ReplyPointer<Reply> owned(Reply* reply) {
+    return ReplyPointer<Reply>(reply, &std::free);
+}
+
+/** The X server the window tests run on, or nullptr when they run on another platform. */
+inline xcb_connection_t* connection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return nullptr;
+    }
+    auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return native != nullptr ? native->connection() : nullptr;
+}
+
+inline xcb_window_t id(const QWidget* window) {
+    return static_cast<xcb_window_t>(window->winId());
+}
+
+inline xcb_atom_t atom(const char* name) {
+    const auto cookie = xcb_intern_atom(connection(), 0, static_cast<uint16_t>(std::strlen(name)), name);
+    const auto reply = owned(xcb_intern_atom_reply(connection(), cookie, nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+inline QString atomName(xcb_atom_t atom) {
+    const auto reply = owned(xcb_get_atom_name_reply(connection(), xcb_get_atom_name(connection(), atom), nullptr));
+    return reply ? QString::fromLatin1(xcb_get_atom_name_name(reply.get()), xcb_get_atom_name_name_length(reply.get()))
+                 : QString();
+}
+
+/** The 32-bit values of `window`'s property `name`, of any type: none when the window lacks it. */
+inline QList<quint32> values(const QWidget* window, const char* name) {
+    const auto cookie = xcb_get_property(connection(), 0, id(window), atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
+    const auto reply = owned(xcb_get_property_reply(connection(), cookie, nullptr));
+    if (!reply || reply->format != 32) {
+        return {};
+    }
+    const auto* data = static_cast<const quint32*>(xcb_get_property_value(reply.get()));
+    return QList<quint32>(data, data + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+/** The names of the atoms in `window`'s property `name`, such as `_NET_WM_STATE`. */
+inline QStringList atomNames(const QWidget* window, const char* name) {
+    QStringList names;
+    for (const quint32 value : values(window, name)) {
+        names << atomName(value);
+    }
+    return names;
+}
+
+/** Where the window manager's frame around `window` lies on the root window. */
+inline QPoint framePosition(const QWidget* window) {
+    xcb_window_t frame = id(window);
+    for (;;) {
+        const auto tree = owned(xcb_query_tree_reply(connection(), xcb_query_tree(connection(), frame), nullptr));
+        if (!tree || tree->parent == tree->root) {
+            break;
+        }
+        frame = tree->parent;
+    }
+    const auto geometry = owned(xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), frame), nullptr));
+    return geometry ? QPoint(geometry->x, geometry->y) : QPoint();
+}
+
+}  // namespace x11
