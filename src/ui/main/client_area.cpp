@@ -12,9 +12,8 @@ ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {
 }
 
 void ClientArea::paintEvent(QPaintEvent*) {
-    constexpr int kLineWidth = 3;
     QPainter painter(this);
-    painter.setPen(QPen(kTextColour, kLineWidth, Qt::SolidLine, Qt::SquareCap));
+    painter.setPen(QPen(kTextColour, kLinePixels, Qt::SolidLine, Qt::SquareCap));
     for (const TwipsLine& line : mainLines()) {
         painter.drawLine(twipsLine(line));
     }

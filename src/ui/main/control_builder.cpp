@@ -37,24 +37,24 @@ QFont fontFor(ControlLook look) {
 }
 
 // Opaque and transparent controls look alike: the opaque ones paint the window colour themselves.
-void paintWhiteOnBlue(QWidget* widget, ControlLook look) {
+void paintWhiteOnBlue(QWidget* widget, const ControlRow& row) {
     applyLabelLook(widget);
-    widget->setAutoFillBackground(look == ControlLook::Plain);
+    widget->setAutoFillBackground(row.isOpaque());
 }
 
-QLabel* makeLabel(QLabel* label, ControlLook look) {
+QLabel* makeLabel(QLabel* label, const ControlRow& row) {
     label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::PlainText);
     showWholeTextWhenClipped(label);
-    paintWhiteOnBlue(label, look);
+    paintWhiteOnBlue(label, row);
     return label;
 }
 
-QWidget* makeSiteLink() {
+QWidget* makeSiteLink(const ControlRow& row) {
     auto* link = new ClickableLabel(QUrl(QString::fromUtf8(homePageUrl)).host());
     link->setCursor(Qt::ArrowCursor);    // a plain caption, not styled as a link
     link->setFocusPolicy(Qt::TabFocus);  // so the home page can be opened without a mouse
-    return makeLabel(link, ControlLook::Link);
+    return makeLabel(link, row);
 }
 
 QWidget* makeControl(const ControlRow& row) {
@@ -62,16 +62,16 @@ QWidget* makeControl(const ControlRow& row) {
     switch (row.kind) {
         case ControlKind::Frame: {
             auto* frame = new QGroupBox(text);
-            paintWhiteOnBlue(frame, row.look);
+            paintWhiteOnBlue(frame, row);
             return frame;
         }
         case ControlKind::Option: {
             auto* option = new QRadioButton(text);
-            paintWhiteOnBlue(option, row.look);
+            paintWhiteOnBlue(option, row);
             return option;
         }
         case ControlKind::Label:
-            return makeLabel(new QLabel(text), row.look);
+            return makeLabel(new QLabel(text), row);
         case ControlKind::TextBox: {
             auto* box = new QLineEdit(text);
             box->setAlignment(Qt::AlignCenter);
@@ -89,7 +89,7 @@ QWidget* makeControl(const ControlRow& row) {
         case ControlKind::Logo:
             return new LogoView;
         case ControlKind::SiteLink:
-            return makeSiteLink();
+            return makeSiteLink(row);
     }
     return nullptr;
 }

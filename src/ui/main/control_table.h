@@ -59,6 +59,7 @@ struct ControlRow {
     const char* text;  // nullptr: none, or made by the control itself
     TwipsRect rect;
     ControlLook look = ControlLook::Plain;
+    bool paintsBackground = true;          // in the plain look; false lets the white lines under it show
     std::optional<ProgramOption> panel;    // none: shown whichever calculator is chosen
     bool inFrame = false;                  // held by the nearest frame above
     int tabPlace = 0;                      // 1 is the first Tab stop; 0: no place of its own
@@ -71,6 +72,7 @@ struct ControlRow {
     Control result = Control::Text2;
 
     constexpr ControlRow looking(ControlLook shownLook) const { return with(&ControlRow::look, shownLook); }
+    constexpr ControlRow seeThrough() const { return with(&ControlRow::paintsBackground, false); }
     constexpr ControlRow on(ProgramOption shownOn) const { return with(&ControlRow::panel, shownOn); }
     constexpr ControlRow framed() const { return with(&ControlRow::inFrame, true); }
     constexpr ControlRow tab(int place) const { return with(&ControlRow::tabPlace, place); }
@@ -85,6 +87,24 @@ struct ControlRow {
         return as(Role::ProgramOption).with(&ControlRow::selects, option);
     }
     constexpr ControlRow showing(Control written) const { return as(Role::Result).with(&ControlRow::result, written); }
+
+    /** Whether the control paints over all of its box: the toolkit's controls do, and the others in the plain look. */
+    constexpr bool isOpaque() const {
+        switch (kind) {
+            case ControlKind::TextBox:
+            case ControlKind::Button:
+            case ControlKind::List:
+                return true;
+            case ControlKind::Frame:
+            case ControlKind::Option:
+            case ControlKind::Label:
+                return look == ControlLook::Plain && paintsBackground;
+            case ControlKind::Logo:
+            case ControlKind::SiteLink:
+                break;
+        }
+        return false;
+    }
 };
 
 constexpr ControlRow frame(const char* name, const char* text, TwipsRect rect) {

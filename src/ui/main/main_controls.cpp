@@ -173,8 +173,10 @@ constexpr auto kRows = std::to_array<ControlRow>({
     label("Label10", "You'd get to", {7320, 2040, 1095, 255}).on(ByLevel),
     label("Label9", "level", {7320, 2280, 1095, 255}).on(ByLevel),
     label("Label11", "0", {7320, 2520, 1095, 255}).on(ByLevel).showing(Control::Label11).describedAs("Level reached"),
+    // Reaches 15 twips past the right edge line, which it leaves to show through.
     label("Label8", "in 0 hours.", {7080, 2760, 1575, 255})
         .on(ByLevel)
+        .seeThrough()
         .showing(Control::Label8)
         .describedAs("Hours of the trick to reach that level"),
 
@@ -327,12 +329,42 @@ constexpr bool everyRoleIsFilledOnce(Rows rows) {
            0;
 }
 
+// Pixel spans, first and last pixel included.
+struct Span {
+    int first, last;
+    constexpr bool meets(Span other) const { return first <= other.last && other.first <= last; }
+};
+
+constexpr Span boxSpan(int twips, int lengthTwips) {
+    return {twipsToPixels(twips), twipsToPixels(twips) + twipsToPixels(lengthTwips) - 1};
+}
+
+// The pixels a line covers across its length, its width centred on the twips.
+constexpr Span lineSpan(int fromTwips, int toTwips) {
+    return {std::min(twipsToPixels(fromTwips), twipsToPixels(toTwips)) - kLinePixels / 2,
+            std::max(twipsToPixels(fromTwips), twipsToPixels(toTwips)) + kLinePixels / 2};
+}
+
+constexpr bool covers(const ControlRow& row, const TwipsLine& line) {
+    return boxSpan(row.rect.left, row.rect.width).meets(lineSpan(line.x1, line.x2)) &&
+           boxSpan(row.rect.top, row.rect.height).meets(lineSpan(line.y1, line.y2));
+}
+
+// A control that paints its whole box keeps off the lines; a framed one stays inside its frame.
+constexpr bool opaqueControlsLeaveTheLinesWhole(Rows rows, std::span<const TwipsLine> lines) {
+    return std::ranges::none_of(rows, [lines](const ControlRow& row) {
+        return row.isOpaque() && !row.inFrame &&
+               std::ranges::any_of(lines, [&row](const TwipsLine& line) { return covers(row, line); });
+    });
+}
+
 static_assert(namesAreUnique(kRows), "each control has a name of its own");
 static_assert(framedRowsFollowTheirFrame(kRows), "a framed control follows its frame, on the frame's panel");
 static_assert(labelsPrecedeTheirControls(kRows), "a label labels the text box or list right after it");
 static_assert(tabPlacesRunFromOne(kRows), "the Tab places run 1, 2, 3... without a gap or a double");
 static_assert(rolesFitTheirKinds(kRows), "each role is played by the kind of control the wiring expects");
 static_assert(everyRoleIsFilledOnce(kRows), "the wiring finds each control it needs exactly once");
+static_assert(opaqueControlsLeaveTheLinesWhole(kRows, kLines), "no control paints over a white line");
 
 }  // namespace
 

@@ -21,6 +21,9 @@ inline constexpr TwipsRect kFinderTwips{2280, 75, 3255, 285};
  */
 std::span<const ControlRow> mainControls();
 
+/** The white lines' width in pixels, centred on their twips. */
+inline constexpr int kLinePixels = 3;
+
 /** The seven white lines, drawn under the controls. */
 std::span<const TwipsLine> mainLines();
 
