@@ -3,11 +3,13 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "ui/main/category_texts.h"
+
 namespace tavrin::ui {
 
 void describeControl(const ControlRow& row, QWidget* control) {
     if (row.description != nullptr) {
-        control->setAccessibleDescription(QString::fromUtf8(row.description));
+        control->setAccessibleDescription(categoryText(row.description, row.category));
     }
     if (row.accessibleName != nullptr) {
         control->setAccessibleName(QString::fromUtf8(row.accessibleName));

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QUrl>
 
+#include "ui/main/category_texts.h"
 #include "ui/main/choice_list.h"
 #include "ui/main/logo_view.h"
 #include "ui/main/undo_limit.h"
@@ -58,7 +59,7 @@ QWidget* makeSiteLink(const ControlRow& row) {
 }
 
 QWidget* makeControl(const ControlRow& row) {
-    const QString text = QString::fromUtf8(row.text ? row.text : "");
+    const QString text = row.text ? categoryText(row.text, row.category) : QString();
     switch (row.kind) {
         case ControlKind::Frame: {
             auto* frame = new QGroupBox(text);

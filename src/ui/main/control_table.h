@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include "tavrin/calc_outcome.h"
@@ -9,6 +10,7 @@ namespace tavrin::ui {
 
 /** The calculator shown in the main window, chosen by the options of Frame2. */
 enum class ProgramOption { ByHours, ByLevel, Hatching };
+inline constexpr std::size_t kProgramOptionCount = 3;
 
 enum class ControlKind { Frame, Option, Label, TextBox, Button, List, Logo, SiteLink };
 
@@ -32,13 +34,57 @@ enum class Role {
     GameVersionLabel,
     SiteLink,
 };
+inline constexpr Role kLastRole = Role::SiteLink;  // new roles come before it, or take its place here
+
+/** How many rows play a role: one, one of each category, one of each calculator, or any number. */
+enum class RoleCount { Once, PerCategory, PerCalculator, Any };
+
+/** What the table must hold for a role: the kind of control the wiring expects, and how many rows play it. */
+struct RoleRule {
+    ControlKind kind;
+    RoleCount count;
+};
+
+constexpr RoleRule ruleFor(Role role) {
+    using enum ControlKind;
+    using enum RoleCount;
+    switch (role) {
+        case Role::None:
+            break;
+        case Role::ProgramOption:
+            return {Option, PerCalculator};
+        case Role::HoursInput:
+        case Role::CurrentExpInput:
+        case Role::DesiredLevelInput:
+            return {TextBox, Once};
+        case Role::CalculateByHours:
+            return {Button, Once};
+        case Role::CalculateByLevel:
+            return {Button, PerCategory};
+        case Role::CategoryOption:
+            return {Option, PerCategory};
+        case Role::SpeciesList:
+            return {List, PerCategory};
+        case Role::HatchList:
+            return {List, Once};
+        case Role::Prompt:
+        case Role::GameVersionLabel:
+            return {Label, Once};
+        case Role::Result:
+            return {Label, Any};
+        case Role::SiteLink:
+            return {SiteLink, Once};
+    }
+    return {Label, Any};
+}
 
 /**
  * Everything about one control of the main window: what it is, its name and twips rectangle (inside the frame
- * above it, for a framed control), its text, the calculator whose panel shows it, its Tab place, what it tells
- * screen readers, and its role in the wiring. Rows are written with the makers below:
+ * above it, for a framed control), its text, the calculator whose panel shows it, what it tells screen readers,
+ * and its role in the wiring. The text and description of a category's row may hold its level-100 total as %1.
+ * Rows are written with the makers below:
  *
- *     textBox("Text1", "0", {240, 1560, 1695, 285}).on(ProgramOption::ByHours).tab(1).as(Role::HoursInput)
+ *     textBox("Text1", "0", {240, 1560, 1695, 285}).on(ProgramOption::ByHours).as(Role::HoursInput)
  */
 struct ControlRow {
   private:
@@ -62,12 +108,11 @@ struct ControlRow {
     bool paintsBackground = true;          // in the plain look; false lets the white lines under it show
     std::optional<ProgramOption> panel;    // none: shown whichever calculator is chosen
     bool inFrame = false;                  // held by the nearest frame above
-    int tabPlace = 0;                      // 1 is the first Tab stop; 0: no place of its own
     bool labelsNext = false;               // speaks for the next row, a text box or list, to screen readers
     const char* description = nullptr;     // what a screen reader says beyond the name
     const char* accessibleName = nullptr;  // for a control that shows no text
     Role role = Role::None;
-    int category = 0;  // 1..6, for the roles of a category
+    int category = 0;  // 1..6, for the rows of a category
     ProgramOption selects = ProgramOption::ByHours;
     Control result = Control::Text2;
 
@@ -75,18 +120,32 @@ struct ControlRow {
     constexpr ControlRow seeThrough() const { return with(&ControlRow::paintsBackground, false); }
     constexpr ControlRow on(ProgramOption shownOn) const { return with(&ControlRow::panel, shownOn); }
     constexpr ControlRow framed() const { return with(&ControlRow::inFrame, true); }
-    constexpr ControlRow tab(int place) const { return with(&ControlRow::tabPlace, place); }
     constexpr ControlRow labelling() const { return with(&ControlRow::labelsNext, true); }
     constexpr ControlRow describedAs(const char* said) const { return with(&ControlRow::description, said); }
     constexpr ControlRow namedAs(const char* said) const { return with(&ControlRow::accessibleName, said); }
     constexpr ControlRow as(Role wired) const { return with(&ControlRow::role, wired); }
-    constexpr ControlRow as(Role wired, int ofCategory) const {
-        return as(wired).with(&ControlRow::category, ofCategory);
-    }
+    constexpr ControlRow of(int ofCategory) const { return with(&ControlRow::category, ofCategory); }
     constexpr ControlRow selecting(ProgramOption option) const {
         return as(Role::ProgramOption).with(&ControlRow::selects, option);
     }
     constexpr ControlRow showing(Control written) const { return as(Role::Result).with(&ControlRow::result, written); }
+
+    /** Whether the user can Tab to the control. */
+    constexpr bool isFocusable() const {
+        switch (kind) {
+            case ControlKind::Option:
+            case ControlKind::TextBox:
+            case ControlKind::Button:
+            case ControlKind::List:
+            case ControlKind::SiteLink:
+                return true;
+            case ControlKind::Frame:
+            case ControlKind::Label:
+            case ControlKind::Logo:
+                break;
+        }
+        return false;
+    }
 
     /** Whether the control paints over all of its box: the toolkit's controls do, and the others in the plain look. */
     constexpr bool isOpaque() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <span>
 
 #include "ui/main/control_table.h"
@@ -16,10 +18,13 @@ inline constexpr TwipsRect kMainClientTwips{3585, 1980, 8670, 4230};
 inline constexpr TwipsRect kFinderTwips{2280, 75, 3255, 285};
 
 /**
- * Every control of the main window, one row each, in the order they are made: the window's panels, Tab order,
- * accessibility and wiring all come from these rows.
+ * Every control of the main window, one row each, in the order they are made: the window's panels, accessibility
+ * and wiring all come from these rows, and the Tab order names them.
  */
 std::span<const ControlRow> mainControls();
+
+/** The place of `row`'s control in the Tab order, from 0; none for a control that Tab passes by. */
+std::optional<std::size_t> tabPlace(const ControlRow& row);
 
 /** The white lines' width in pixels, centred on their twips. */
 inline constexpr int kLinePixels = 3;

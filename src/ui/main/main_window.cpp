@@ -116,8 +116,8 @@ void MainWindow::buildPanel(std::optional<ProgramOption> panel) {
         describeControl(row, control);
         attach(row, control);
         m_panels.add(row, control);
-        if (row.tabPlace > 0) {
-            m_tabStops.emplace_back(row.tabPlace, control);
+        if (const auto place = tabPlace(row)) {
+            m_tabStops.emplace_back(*place, control);
         }
     }
     setTabOrderOfControls();

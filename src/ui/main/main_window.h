@@ -68,11 +68,11 @@ class MainWindow : public QMainWindow {
     void apply(const CalcOutcome& outcome);
 
     NumberFormat m_format;
-    RequiredExp m_requiredExp = initExperienceTables();  // the value boxes levelvalue to levelvalue6
+    RequiredExp m_requiredExp = initExperienceTables();  // each category's experience at the desired level
     QWidget* m_client = nullptr;
     ProgramPanels m_panels;
-    std::array<bool, 3> m_built{};                     // by ProgramOption: whether its panel is built
-    std::vector<std::pair<int, QWidget*>> m_tabStops;  // the built controls' Tab places
+    std::array<bool, kProgramOptionCount> m_built{};           // by ProgramOption: whether its panel is built
+    std::vector<std::pair<std::size_t, QWidget*>> m_tabStops;  // the built controls, by Tab place
     QButtonGroup* m_programOptions = nullptr;
     QButtonGroup* m_categories = nullptr;
     QAction* m_fireRed = nullptr;

@@ -4,13 +4,13 @@
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QListView>
-#include <QLocale>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
 
 #include "tavrin/experience_tables.h"
+#include "ui/main/category_texts.h"
 #include "ui/main/species_match_model.h"
 
 namespace tavrin::ui {
@@ -29,9 +29,8 @@ constexpr int kTypedCharacters = 6;
 QStringList listTitles(SpeciesPanel panel) {
     QStringList titles;
     if (panel == SpeciesPanel::ByLevel) {
-        const QLocale english(QLocale::English);
         for (int k = 1; k <= kCategoryCount; ++k) {
-            titles << english.toString(experienceTable(k).back()) + QStringLiteral(" EXP");
+            titles << categoryText(kCategoryHeading, k);
         }
     }
     return titles;
