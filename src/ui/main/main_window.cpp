@@ -156,19 +156,20 @@ void MainWindow::attach(const ControlRow& row, QWidget* control) {
         case Role::CategoryOption:
             m_categories->addButton(static_cast<QRadioButton*>(control), row.category);
             break;
-        case Role::SpeciesList:
-            m_speciesLists[static_cast<std::size_t>(row.category - 1)] = static_cast<ChoiceList*>(control);
-            fillSpeciesList(control, row.category);
-            connect(static_cast<ChoiceList*>(control), &ChoiceList::chosen, this,
-                    [this, k = row.category] { chooseSpecies(k); });
+        case Role::SpeciesList: {
+            auto* species = static_cast<ChoiceList*>(control);
+            m_speciesLists[static_cast<std::size_t>(row.category - 1)] = species;
+            fillSpeciesList(species, row.category);
+            connect(species, &ChoiceList::chosen, this, [this, k = row.category] { chooseSpecies(k); });
             break;
+        }
         case Role::HatchList:
             m_hatchList = static_cast<ChoiceList*>(control);
-            fillHatchList(control);
+            fillHatchList(m_hatchList);
             connect(m_hatchList, &ChoiceList::chosen, this, &MainWindow::calculateHatching);
             break;
         case Role::Result:
-            m_results[row.result] = static_cast<QLabel*>(control);
+            m_results[static_cast<std::size_t>(row.result)] = static_cast<QLabel*>(control);
             if (row.panel == ProgramOption::Hatching) {
                 m_hatchResults.emplace_back(static_cast<QLabel*>(control), QString::fromUtf8(row.text));
             }
@@ -226,15 +227,15 @@ void MainWindow::buildHelpMenu() {
 // In the core's order, which is already sorted: Qt's locale-aware sorting would break the pairing of the hatch
 // list's rows with the hatch table's. Each list is filled in one insertion, which the view handles once rather
 // than once per entry.
-void MainWindow::fillSpeciesList(QWidget* list, int category) {
+void MainWindow::fillSpeciesList(ChoiceList* list, int category) {
     QStringList names;
     for (std::string_view name : categorySpecies(category)) {
         names.append(QString::fromUtf8(name));
     }
-    static_cast<ChoiceList*>(list)->addItems(names);
+    list->addItems(names);
 }
 
-void MainWindow::fillHatchList(QWidget* list) {
+void MainWindow::fillHatchList(ChoiceList* list) {
     QStringList names;
     for (const HatchRow& row : hatchTable()) {
         names.append(QString::fromUtf8(row.name));
@@ -352,11 +353,11 @@ GameVersion MainWindow::gameVersion() const {
     return m_fireRed->isChecked() ? GameVersion::FireRedLeafGreen : GameVersion::RubySapphire;
 }
 
-// The minutes box is data that no step reads back: the by-hours calculation writes it for nothing to show.
+// The minutes that the by-hours calculation works out (Control::Text2) are shown by no label, and dropped here.
 void MainWindow::apply(const CalcOutcome& outcome) {
     for (const TextUpdate& update : outcome.updates) {
-        if (const auto result = m_results.find(update.control); result != m_results.end()) {
-            result->second->setText(QString::fromStdString(update.text));
+        if (QLabel* result = m_results[static_cast<std::size_t>(update.control)]) {
+            result->setText(QString::fromStdString(update.text));
         }
     }
     if (outcome.message) {

@@ -6,7 +6,6 @@
 #include <QString>
 #include <array>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,7 +22,6 @@ class QLineEdit;
 namespace tavrin::ui {
 
 class ChoiceList;
-class ClickableLabel;
 class SpeciesFinder;
 
 /**
@@ -46,8 +44,8 @@ class MainWindow : public QMainWindow {
     void buildPanel(std::optional<ProgramOption> panel);
     bool isBuilt(ProgramOption panel) const;
     void attach(const ControlRow& row, QWidget* control);
-    void fillSpeciesList(QWidget* list, int category);
-    void fillHatchList(QWidget* list);
+    void fillSpeciesList(ChoiceList* list, int category);
+    void fillHatchList(ChoiceList* list);
     void setTabOrderOfControls();
     void placeClientArea();
 
@@ -85,7 +83,7 @@ class MainWindow : public QMainWindow {
     QLabel* m_gameVersionLabel = nullptr;
     std::array<ChoiceList*, kCategoryCount> m_speciesLists{};
     ChoiceList* m_hatchList = nullptr;
-    std::unordered_map<Control, QLabel*> m_results;  // every control a calculation writes to but the minutes box
+    std::array<QLabel*, kControlCount> m_results{};  // by Control: the label of each figure shown, null for Text2
     std::vector<std::pair<QLabel*, QString>> m_hatchResults;  // with their first texts, put back by a version switch
 
     SpeciesFinder* m_finder = nullptr;       // made on the first Ctrl+F

@@ -25,7 +25,7 @@ class ProgramPanels {
   private:
     using Group = QList<QWidget*>;
 
-    std::array<Group, 3> m_panels;  // by ProgramOption, without the Calculate spot's controls
+    std::array<Group, kProgramOptionCount> m_panels;  // by ProgramOption, without the Calculate spot's controls
     Group m_prompt;
     std::array<QWidget*, kCategoryCount> m_categoryButtons{};
 };

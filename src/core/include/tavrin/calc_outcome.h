@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@ namespace tavrin {
 
 /** The main window's controls that a calculation writes to. */
 enum class Control { Text2, Label1, Label4, Label8, Label11, Label20, Label21, Label24 };
+inline constexpr std::size_t kControlCount = static_cast<std::size_t>(Control::Label24) + 1;  // the last one
 
 /** One new text for one control. */
 struct TextUpdate {
