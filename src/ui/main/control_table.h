@@ -14,10 +14,10 @@ inline constexpr std::size_t kProgramOptionCount = 3;
 
 enum class ControlKind { Frame, Option, Label, TextBox, Button, List, Logo, SiteLink };
 
-/** Font and background of a control; the looks but Plain paint no background of their own. */
+/** Font and background of a control; only Plain paints a background of its own, unless the row is seeThrough(). */
 enum class ControlLook { Plain, Header, Mode, Footer, Link };
 
-/** What the window's code does with a control; a role that names a category gives it in ControlRow::category. */
+/** What the window's code does with a control; the roles of a category take it from ControlRow::category. */
 enum class Role {
     None,
     ProgramOption,      // selects ControlRow::selects
@@ -49,7 +49,7 @@ constexpr RoleRule ruleFor(Role role) {
     using enum ControlKind;
     using enum RoleCount;
     switch (role) {
-        case Role::None:
+        case Role::None:  // any control, any number of them
             break;
         case Role::ProgramOption:
             return {Option, PerCalculator};
