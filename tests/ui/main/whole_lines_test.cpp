@@ -102,8 +102,7 @@ class WholeLinesTest : public QObject {
         driver.chooseEntry("List9", "Pikachu");
         driver.click("cat3");
         checker.checkMainWindow(driver, "by-level result");
-        driver.retype("Text4", "100");
-        driver.retype("Text3", "0.5");
+        driver.retype("Text4", "100");  // hundreds of hours, a wider text
         driver.click("cat3");
         checker.checkMainWindow(driver, "by-level result, long");
         driver.click("Option9");
