@@ -1,32 +1,90 @@
 #include "ui/shared/look.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QPalette>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QWidget>
-#include <memory>
 
 namespace tavrin::ui {
 namespace {
 
+constexpr QRgba64 rgb(QRgb colour) {
+    return QRgba64::fromArgb32(colour);
+}
+
+// Fusion works out its shades of grey in 16 bits a channel; kept so, its gradients round as they always have.
+constexpr QRgba64 grey(quint16 level) {
+    return QRgba64::fromRgba64(level, level, level, 0xffff);
+}
+
 // Fusion's selection blue, darkened until white text on it reaches 4.9:1.
-const QColor kSelectionColour{41, 119, 168};
+constexpr QRgba64 kSelectionColour = rgb(0xff2977a8);
+
+struct DesignedColour {
+    QPalette::ColorRole role;
+    QRgba64 enabled;  // the active and the inactive window alike
+    QRgba64 disabled;
+};
+
+// The Fusion style's light standard colours, written out: the style's own palette follows the desktop's dark
+// setting, and building a style only to read it would cost every start.
+constexpr DesignedColour kDesignedColours[] = {
+    {QPalette::WindowText, rgb(0xff000000), rgb(0xffbebebe)},
+    {QPalette::Button, rgb(0xffefefef), rgb(0xffefefef)},
+    {QPalette::Light, rgb(0xffffffff), rgb(0xffffffff)},
+    {QPalette::Midlight, grey(51972), grey(51972)},
+    {QPalette::Dark, grey(40948), rgb(0xffbebebe)},
+    {QPalette::Mid, grey(47248), grey(47248)},
+    {QPalette::Text, rgb(0xff000000), rgb(0xffbebebe)},
+    {QPalette::BrightText, rgb(0xffffffff), rgb(0xffffffff)},
+    {QPalette::ButtonText, rgb(0xff000000), rgb(0xffbebebe)},
+    {QPalette::Base, rgb(0xffffffff), rgb(0xffefefef)},
+    {QPalette::Window, rgb(0xffefefef), rgb(0xffefefef)},
+    {QPalette::Shadow, grey(30331), grey(45496)},
+    // Fusion's own selection blue gives white text 3.7:1, short of the 4.5:1 that text needs.
+    {QPalette::Highlight, kSelectionColour, rgb(0xff919191)},
+    {QPalette::HighlightedText, rgb(0xffffffff), rgb(0xffffffff)},
+    {QPalette::Link, rgb(0xff0000ff), rgb(0xff0000ff)},
+    {QPalette::LinkVisited, rgb(0xffff00ff), rgb(0xffff00ff)},
+    {QPalette::AlternateBase, rgb(0xfff7f7f7), rgb(0xfff7f7f7)},
+    {QPalette::ToolTipBase, rgb(0xffffffdc), rgb(0xffffffdc)},
+    {QPalette::ToolTipText, rgb(0xff000000), rgb(0xff000000)},
+    {QPalette::PlaceholderText, rgb(0x80000000), rgb(0x80000000)},
+};
+
+// Puts the designed colours back when a platform theme sets the application's own while the program runs, as
+// qt6ct does when its colours change.
+class PaletteKeeper : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange &&
+            QApplication::palette() != designedPalette()) {
+            QApplication::setPalette(designedPalette());
+        }
+        return false;
+    }
+};
 
 }  // namespace
 
 void applyProgramStyle() {
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // Menus and message boxes are windows of their own, which take the application's colours.
+    QApplication::setPalette(designedPalette());
+    qApp->installEventFilter(new PaletteKeeper(qApp));
 }
 
 QPalette designedPalette() {
     static const QPalette designed = [] {
-        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-        QPalette palette = fusion->standardPalette();
-        // Fusion's own selection blue gives white text 3.7:1, short of the 4.5:1 that text needs.
-        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-            palette.setColor(group, QPalette::Highlight, kSelectionColour);
+        QPalette palette{QColor(Qt::black)};  // not QPalette(), which copies the application's
+        for (const auto& [role, enabled, disabled] : kDesignedColours) {
+            palette.setColor(QPalette::Active, role, QColor::fromRgba64(enabled));
+            palette.setColor(QPalette::Inactive, role, QColor::fromRgba64(enabled));
+            palette.setColor(QPalette::Disabled, role, QColor::fromRgba64(disabled));
         }
         // Every colour counts as set outright, so that none of the desktop's comes through.
         palette.setResolveMask(~QPalette::ResolveMask{0});

@@ -15,13 +15,15 @@ inline const QColor kTextColour{255, 255, 255};
 
 /**
  * Makes the toolkit's own look, the one the fixed layouts were drawn with, the program's whatever the desktop
- * asks for: the Fusion style for every window. Call once, before the first window is built.
+ * asks for: the Fusion style and the designed colours for every window, menus and message boxes included. Call
+ * once, before the first window is built.
  */
 void applyProgramStyle();
 
 /**
- * Fusion's standard colours, with a selection dark enough for white text (4.9:1), and every colour set outright:
- * a palette that the desktop's, a dark one say, cannot reach, not even when its theme changes later.
+ * Fusion's light standard colours as fixed values, with a selection dark enough for white text (4.9:1), and every
+ * colour set outright: a palette that the desktop's, a dark one say, cannot reach, not even when its theme changes
+ * later.
  */
 QPalette designedPalette();
 
