@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QWidget>
 
 namespace tavrin::ui {
@@ -69,10 +70,25 @@ class PaletteKeeper : public QObject {
     }
 };
 
+// Fusion, with no icons on dialog buttons, nor room kept for one: some platforms give them the toolkit's own, which
+// no other button of Tavrin's shows.
+class ProgramStyle : public QProxyStyle {
+  public:
+    ProgramStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) {
+            return 0;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 }  // namespace
 
 void applyProgramStyle() {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new ProgramStyle);
     // Menus and message boxes are windows of their own, which take the application's colours.
     QApplication::setPalette(designedPalette());
     qApp->installEventFilter(new PaletteKeeper(qApp));

@@ -1,6 +1,7 @@
 #include "ui/shared/message_box.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <utility>
 
 namespace tavrin::ui {
@@ -8,6 +9,8 @@ namespace {
 
 void showModalBox(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tavrin"), text, QMessageBox::Ok, parent);
+    // The same on every desktop: GNOME's theme names it "&OK", with an underlined O.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
 }
 
