@@ -9,7 +9,7 @@ TAVRIN_PACKAGES=(
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fontconfig
   xvfb xauth x11-utils imagemagick openbox weston
-  adwaita-qt6 qt6ct
+  adwaita-qt6 qt6ct qt6-gtk-platformtheme
   clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
   desktop-file-utils appstream
 )

@@ -3,15 +3,18 @@
 // as under the toolkit's default look.
 //
 // Each look is tried in a process of its own, started the way users start the program (-style, QT_STYLE_OVERRIDE,
-// a qt6ct configuration), that goes through the program's own start-up before it looks at the windows.
+// a qt6ct configuration, GNOME's own theme), that goes through the program's own start-up before it looks at the
+// windows.
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -31,6 +35,7 @@
 #include "ui/main/main_window.h"
 #include "ui/shared/application_setup.h"
 #include "ui/shared/look.h"
+#include "ui/shared/message_box.h"
 
 using namespace tavrin::ui;
 
@@ -242,6 +247,29 @@ void save(QWidget* widget, const QDir& folder, const QString& file, Checker& che
     }
 }
 
+// Drawn closed: an open menu grabs the pointer, which the other looks' menus on the same display would take from it.
+void saveFileMenu(const MainWindow& window, const QFont& font, const QDir& folder, Checker& checker) {
+    auto* menu = window.findChild<QMenu*>(QStringLiteral("menuFile"));
+    menu->setFont(font);  // a closed menu keeps the font it had, not the application's
+    menu->adjustSize();
+    save(menu, folder, QStringLiteral("menuFile.png"), checker);
+}
+
+// The real, modal box, photographed and closed from inside its own event loop.
+void saveMessageBox(MainWindow& window, const QDir& folder, Checker& checker) {
+    QTimer::singleShot(0, &window, [&folder, &checker] {
+        QWidget* box = QApplication::activeModalWidget();
+        for (const QPushButton* button : box->findChildren<QPushButton*>()) {
+            if (!button->icon().isNull()) {
+                checker.fail(QStringLiteral("the message box's %1 button shows an icon").arg(button->text()));
+            }
+        }
+        save(box, folder, QStringLiteral("message-box.png"), checker);
+        box->close();
+    });
+    showMessage(&window, QStringLiteral("You have inputted too many hours."));
+}
+
 int runChild(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QDir folder(qEnvironmentVariable("TAVRIN_LOOK_CHILD"));
@@ -287,6 +315,13 @@ int runChild(int argc, char* argv[]) {
             save(help, folder, help->objectName() + QLatin1String(".png"), checker);
             help->close();
         }
+
+        // Menus and message boxes may follow the desktop's font, as the menu bar does; one font for every look
+        // lets their colours be compared pixel for pixel.
+        const QFont comparedFont(QStringLiteral("DejaVu Sans"), 9);
+        QApplication::setFont(comparedFont);
+        saveFileMenu(window, comparedFont, folder, checker);
+        saveMessageBox(window, folder, checker);
     }
     QTextStream out(stdout);
     for (const QString& failure : checker.failures()) {
@@ -301,11 +336,24 @@ struct Look {
     QString name;
     QStringList arguments;
     std::map<QString, QString> environment;
+    QString unavailable = {};  // why the look cannot be tried here, if it cannot
 };
 
-const QString kPanels[] = {QStringLiteral("by-hours.png"), QStringLiteral("by-level.png"),
-                           QStringLiteral("hatching.png"), QStringLiteral("instructions2.png"),
-                           QStringLiteral("errorfix.png")};
+const QString kShots[] = {QStringLiteral("by-hours.png"),   QStringLiteral("by-level.png"),
+                          QStringLiteral("hatching.png"),   QStringLiteral("instructions2.png"),
+                          QStringLiteral("errorfix.png"),   QStringLiteral("menuFile.png"),
+                          QStringLiteral("message-box.png")};
+
+// GNOME's own platform theme starts GTK, which ends the process where it finds no X display, offscreen too.
+QString whyGnomeThemeIsUnavailable() {
+    if (!QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath)).exists(QStringLiteral("platformthemes/libqgtk3.so"))) {
+        return QStringLiteral("GNOME's gtk3 platform theme is not installed (qt6-gtk-platformtheme)");
+    }
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        return QStringLiteral("GNOME's gtk3 platform theme needs an X display, and DISPLAY is not set");
+    }
+    return {};
+}
 
 // A qt6ct configuration as its settings tool writes it: a style, a dark colour scheme and a 14-point font.
 void writeQt6ctConfiguration(const QString& configHome, const QString& style) {
@@ -368,8 +416,20 @@ void DesktopLooksTest::initTestCase() {
                        {},
                        {{QStringLiteral("QT_QPA_PLATFORMTHEME"), QStringLiteral("qt6ct")},
                         {QStringLiteral("XDG_CONFIG_HOME"), configHome}}});
+    const QString gnomeUnavailable = whyGnomeThemeIsUnavailable();
+    for (const QString& gtkTheme : {QStringLiteral("Adwaita"), QStringLiteral("Adwaita:dark")}) {
+        m_looks.push_back({QStringLiteral("GNOME's gtk3 theme, ") + gtkTheme,
+                           {},
+                           {{QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME")},
+                            {QStringLiteral("QT_QPA_PLATFORMTHEME"), QStringLiteral("gtk3")},
+                            {QStringLiteral("GTK_THEME"), gtkTheme},
+                            {QStringLiteral("GDK_BACKEND"), QStringLiteral("x11")}},
+                           gnomeUnavailable});
+    }
     for (const Look& look : m_looks) {
-        start(look);
+        if (look.unavailable.isEmpty()) {
+            start(look);
+        }
     }
 }
 
@@ -404,20 +464,25 @@ QString DesktopLooksTest::finish(const QString& name) {
 
 void DesktopLooksTest::looksAsDesigned_data() {
     QTest::addColumn<QString>("look");
+    QTest::addColumn<QString>("unavailable");
     for (const Look& look : m_looks) {
-        QTest::newRow(qPrintable(look.name)) << look.name;
+        QTest::newRow(qPrintable(look.name)) << look.name << look.unavailable;
     }
 }
 
 void DesktopLooksTest::looksAsDesigned() {
     QFETCH(QString, look);
+    QFETCH(QString, unavailable);
+    if (!unavailable.isEmpty()) {
+        QSKIP(qPrintable(unavailable));
+    }
     const QString complaints = finish(look);
     for (const QString& line : complaints.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         qInfo("%s", qPrintable(line));
     }
     QVERIFY2(complaints.isEmpty(), "the look breaks the layout");
     QVERIFY2(finish(m_looks.front().name).isEmpty(), "the default look itself fails");
-    for (const QString& file : kPanels) {
+    for (const QString& file : kShots) {
         const QImage drawn(QDir(m_runs.at(look).folder).filePath(file));
         const QImage designed(QDir(m_runs.at(m_looks.front().name).folder).filePath(file));
         QVERIFY2(!drawn.isNull() && !designed.isNull(), qPrintable(file));
