@@ -8,7 +8,9 @@ list(LENGTH languages language_count)
 math(EXPR field_count "${language_count} + 1")
 
 file(STRINGS ${TSV} lines ENCODING UTF-8)
-set(rows "")
+set(text_lines "")
+set(starts 0)
+set(offset 0)
 set(species 0)
 set(header_seen FALSE)
 foreach(line IN LISTS lines)
@@ -36,33 +38,39 @@ foreach(line IN LISTS lines)
   if(NOT number STREQUAL species)
     message(FATAL_ERROR "${TSV}: row ${species} is numbered ${number}")
   endif()
-  set(names "")
+  set(text "")
   foreach(name IN LISTS fields)
     if(name STREQUAL "")
       message(FATAL_ERROR "${TSV}: species ${species} has an empty name")
     endif()
-    list(APPEND names "\"${name}\"")
+    string(APPEND text "${name}")
+    string(LENGTH "${name}" bytes)
+    math(EXPR offset "${offset} + ${bytes}")
+    list(APPEND starts ${offset})
   endforeach()
-  list(JOIN names ", " names)
-  string(APPEND rows "    {${species}, {${names}}},\n")
+  string(APPEND text_lines "    \"${text}\"  // ${species}\n")
 endforeach()
+# The starts are 16-bit.
+if(offset GREATER 65535)
+  message(FATAL_ERROR "${TSV}: the names take ${offset} bytes, more than 16-bit offsets reach")
+endif()
+list(LENGTH starts start_count)
+list(JOIN starts ", " starts)
 
 file(WRITE ${OUTPUT} "// Generated from data/species-names.tsv by cmake/GenerateSpeciesNames.cmake: edit the data file instead.
-#include <array>
-
-#include \"tavrin/species_names.h\"
+#include \"species_name_text.h\"
 
 namespace tavrin {
-namespace {
 
-constexpr std::array<SpeciesNames, ${species}> kSpeciesNames = {{
-${rows}}};
+static_assert(${species} == kSpeciesCount);
 
-}  // namespace
+// Species by species, each one's names in NameLanguage order.
+const char kSpeciesNameText[] =
+${text_lines};
+static_assert(sizeof(kSpeciesNameText) == ${offset} + 1);
 
-std::span<const SpeciesNames, kSpeciesCount> speciesNames() {
-    return kSpeciesNames;
-}
+const std::array<std::uint16_t, ${start_count}> kSpeciesNameStarts = {
+    ${starts}};
 
 }  // namespace tavrin
 ")

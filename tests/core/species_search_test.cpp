@@ -195,7 +195,7 @@ TEST(SpeciesSearch, FindsEveryEntryByEachOfItsNames) {
             ASSERT_NE(entry, byNumber.end()) << species.name(NameLanguage::English);
             EXPECT_EQ(entry, byNumber.begin()) << species.name(NameLanguage::English) << " is not first";
             EXPECT_EQ(entry->pick, entryOf(panel, entry->listName)) << entry->listName;
-            for (const std::string_view name : species.names) {
+            for (const std::string_view name : species.names()) {
                 const std::vector<SpeciesMatch> matches = search.find(name);
                 EXPECT_TRUE(std::any_of(matches.begin(), matches.end(), [&](const SpeciesMatch& match) {
                     return match.dexNumber == species.dexNumber;

@@ -69,7 +69,7 @@ SpeciesSearch::SpeciesSearch(const std::vector<std::vector<std::string_view>>& l
                 addSpelling(species, earlier, {});
             }
         }
-        for (const std::string_view name : names.names) {
+        for (const std::string_view name : names.names()) {
             addSpelling(species, name, name);
         }
     }

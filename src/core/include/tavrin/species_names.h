@@ -14,12 +14,12 @@ inline constexpr std::size_t kNameLanguageCount = 8;
 /** The species of the games, by national Pokedex number 1 to 386. */
 inline constexpr int kSpeciesCount = 386;
 
-/** One species' names, each as the names data set writes it. */
+/** One species' names, each as the names data set writes it, in UTF-8. */
 struct SpeciesNames {
     int dexNumber;
-    std::array<std::string_view, kNameLanguageCount> names;  // UTF-8, by NameLanguage
 
-    std::string_view name(NameLanguage language) const { return names[static_cast<std::size_t>(language)]; }
+    std::string_view name(NameLanguage language) const;
+    std::array<std::string_view, kNameLanguageCount> names() const;  // by NameLanguage
 };
 
 /** Species 1 to 386 in Pokedex order: `speciesNames()[28].name(NameLanguage::English)` is "Nidoran♀". */
