@@ -15,7 +15,9 @@ QPixmap logoPixmap(qreal devicePixelRatio) {
 }
 
 QIcon appIcon() {
-    return QIcon(new BitmapIconEngine(QStringLiteral(":/tavrin/art/icon-%1.png"), {32, 64, 128}));
+    // One engine for every window and the application, so that its bitmaps are decoded once.
+    static const QIcon kIcon(new BitmapIconEngine(QStringLiteral(":/tavrin/art/icon-%1.png"), {32, 64, 128}));
+    return kIcon;
 }
 
 }  // namespace tavrin::ui

@@ -15,7 +15,7 @@ inline constexpr int kLogoSize = 75;
  */
 QPixmap logoPixmap(qreal devicePixelRatio);
 
-/** The window icon, with its 32, 64 and 128 pixel bitmaps. */
+/** The window icon, with its 32, 64 and 128 pixel bitmaps: the same icon at every call. */
 QIcon appIcon();
 
 }  // namespace tavrin::ui
