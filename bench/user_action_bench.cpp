@@ -176,9 +176,30 @@ void UserActionBench::keystrokeInSpeciesFinder_data() {
                                        << "ファイヤー — Moltres";
 }
 
-// From the key event to the popup's model holding the new matches, over every species' names in every language. The
-// finder is the window's own, opened over the by-level lists with Ctrl+F, and its key goes to the popup once that is
-// open.
+namespace {
+
+// Counts a widget's paints, so that an action can be timed until what it changed has been drawn.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints() const { return m_paints; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++m_paints;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    int m_paints = 0;
+};
+
+}  // namespace
+
+// From the key event to the popup showing the new matches, over every species' names in every language. The finder is
+// the window's own, opened over the by-level lists with Ctrl+F, and its key goes to the popup once that is open. The
+// popup is a window of its own, drawn once the window system has exposed it: posted events alone never paint it.
 void UserActionBench::keystrokeInSpeciesFinder() {
     QFETCH(QString, before);
     QFETCH(QString, key);
@@ -187,6 +208,20 @@ void UserActionBench::keystrokeInSpeciesFinder() {
     m_driver->pressFind();
     auto* finder = m_driver->window->findChild<tavrin::ui::SpeciesFinder*>();
     QVERIFY(finder != nullptr && finder->isVisible());
+    QAbstractItemView* popup = finder->popup();
+    const PaintCounter popupPaints(popup->viewport());
+    // Runs `action` and then the event loop until the popup, where it shows, has painted; false when it has not.
+    const auto untilPainted = [&](const std::function<void()>& action) {
+        const int paintsBefore = popupPaints.paints();
+        action();
+        QElapsedTimer waited;
+        waited.start();
+        while (popup->isVisible() && popupPaints.paints() == paintsBefore && waited.elapsed() < 1000) {
+            QCoreApplication::processEvents();
+        }
+        return popupPaints.paints() > paintsBefore;
+    };
+    int unpainted = 0;
     const auto press = [&] {
         if (key == "Backspace") {
             QTest::keyClick(keyTarget(finder), Qt::Key_Backspace);
@@ -194,8 +229,10 @@ void UserActionBench::keystrokeInSpeciesFinder() {
             typeCharacter(keyTarget(finder), key);
         }
     };
-    timeAction(press, [&] { finder->setText(before); });
-    QCOMPARE(finder->popup()->model()->index(0, 0).data().toString(), first);
+    timeAction([&] { unpainted += untilPainted(press) ? 0 : 1; },
+               [&] { untilPainted([&] { finder->setText(before); }); });
+    QCOMPARE(unpainted, 0);
+    QCOMPARE(popup->model()->index(0, 0).data().toString(), first);
 }
 
 QTEST_MAIN(UserActionBench)
