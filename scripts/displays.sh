@@ -44,12 +44,16 @@ window_manager_runs() {
   DISPLAY=$1 xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
 }
 
-# with_x11 COMMAND...: runs COMMAND on a 1280 x 800 Xvfb screen managed by Openbox, as on a desktop, where windows
-# get a frame and the keyboard focus.
+# with_x11 [--screen WIDTHxHEIGHT] COMMAND...: runs COMMAND on an Xvfb screen, 1280 x 800 unless given, managed by
+# Openbox, as on a desktop, where windows get a frame and the keyboard focus.
 with_x11() {
-  local dir xvfb wm display status=0
+  local dir xvfb wm display screen=1280x800 status=0
+  if [ "$1" = --screen ]; then
+    screen=$2
+    shift 2
+  fi
   dir=$(mktemp -d)
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
   xvfb=$!
   if wait_for 10 test -s "$dir/display"; then
     display=:$(cat "$dir/display")
