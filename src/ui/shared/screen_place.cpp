@@ -5,7 +5,9 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
+
+#include "ui/shared/device_place.h"
+#include "ui/shared/x11_geometry.h"
 
 namespace tavrin::ui {
 namespace {
@@ -15,13 +17,36 @@ const QScreen* screenFor(const QRect& wanted) {
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
+// Logical positions on a screen start from its origin, which is the same in device pixels.
+DeviceScale deviceScale(const QScreen* screen) {
+    return {screen->geometry().topLeft(), screen->devicePixelRatio()};
+}
+
+// The screen's available area in device pixels. The toolkit rounds it up or down to logical pixels; X11 tells
+// it exactly when the screen is the whole X screen.
+QRect deviceArea(const QScreen* screen, const DeviceScale& scale) {
+    const std::optional<QRect> root = x11RootGeometry();
+    if (root && screen->geometry() == QRect(root->topLeft(), root->size() * (1.0 / scale.ratio))) {
+        return root->intersected(x11WorkArea().value_or(*root));
+    }
+    return scale.innerDeviceRect(screen->availableGeometry());
+}
+
+// The window's frame in device pixels, as far as it is known: the toolkit rounds it to logical pixels.
+QMargins deviceFrame(const QWidget* window, const DeviceScale& scale) {
+    const QWindow* handle = window->windowHandle();
+    if (handle == nullptr) {
+        return {};
+    }
+    return x11FrameExtents(handle).value_or(handle->frameMargins() * scale.ratio);
+}
+
 // Places `window`'s client area at `wanted`, or as near as keeps its frame, as far as it is known, on `screen`.
 void placeFrame(QWidget* window, const QRect& wanted, const QScreen* screen) {
-    const QWindow* handle = window->windowHandle();
-    const QMargins frame = handle ? handle->frameMargins() : QMargins();
-    const QPoint corner = placeInside(wanted.marginsAdded(frame), screen->availableGeometry());
+    const DeviceScale scale = deviceScale(screen);
+    const QPoint corner = placeInside(wanted, deviceFrame(window, scale), deviceArea(screen, scale), scale);
     // setGeometry, unlike move, places the client area rather than the frame.
-    window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), wanted.size()));
+    window->setGeometry(QRect(corner, wanted.size()));
 }
 
 // The window system tells the frame's size only once the window shows: a title bar that it puts above the top
@@ -38,7 +63,7 @@ class FrameKeeper : public QObject {
         if (event->type() == QEvent::Expose && m_window->windowHandle()->isExposed()) {
             watched->removeEventFilter(this);
             const QScreen* screen = screenFor(m_placed);
-            if (screen != nullptr && !m_window->windowHandle()->frameMargins().isNull() &&
+            if (screen != nullptr && !deviceFrame(m_window, deviceScale(screen)).isNull() &&
                 m_window->geometry().topLeft() == m_placed.topLeft()) {
                 placeFrame(m_window, m_placed, screen);
             }
@@ -53,14 +78,6 @@ class FrameKeeper : public QObject {
 };
 
 }  // namespace
-
-QPoint placeInside(const QRect& window, const QRect& area) {
-    if (window.width() > area.width() || window.height() > area.height()) {
-        return area.topLeft();
-    }
-    return {std::clamp(window.left(), area.left(), area.right() - window.width() + 1),
-            std::clamp(window.top(), area.top(), area.bottom() - window.height() + 1)};
-}
 
 void placeOnScreen(QWidget* window, const QRect& wanted) {
     const QScreen* screen = screenFor(wanted);

@@ -1,14 +1,23 @@
-// Each window opens at its designed place when it fits there, and wholly on the screen otherwise: moved just
-// enough, or to the screen's top-left corner when it is larger. CTest runs this on screens of 1280 x 800 and
-// 1024 x 768 at the scales 1, 1.5 and 2.
+// Each window opens at its designed place when it fits there, and wholly on the screen otherwise, to the device
+// pixel and frame included: moved just enough, or to the screen's top-left corner when it is larger. CTest runs
+// this offscreen and on X11 under a window manager, on screens of 1280 x 800 and 1024 x 768 at the scales 1, 1.5
+// and 2.
 #include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QtMath>
+#include <cstdlib>
+
+#ifdef TAVRIN_HAVE_XCB
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#include <memory>
+#endif
 
 #include "ui/help/help_windows.h"
 #include "ui/main/main_window.h"
-#include "ui/shared/screen_place.h"
+#include "ui/shared/device_place.h"
 #include "window_system.h"
 
 using namespace tavrin::ui;
@@ -19,6 +28,86 @@ namespace {
 const QRect kMainClientArea(239, 132, 578, 282);
 const QRect kInstructionsClientArea(432, 199, 457, 121);
 const QRect kAboutClientArea(363, 240, 207, 63);
+
+// Whether the logical frame's edge meets the area's: at a scale other than 1 the toolkit rounds the screen and the
+// frame to logical pixels, and a frame that meets the edge in device pixels may lie one logical pixel inside.
+bool meetsTheEdge(int placedEdge, int areaEdge, qreal scale) {
+    const int gap = std::abs(areaEdge - placedEdge);
+    return gap == 0 || (scale != 1.0 && gap == 1);
+}
+
+#ifdef TAVRIN_HAVE_XCB
+template <typename T>
+using XcbReply = std::unique_ptr<T, decltype(&std::free)>;
+
+// What the X server shows of `window`, in device pixels: its ancestor below the root, which is the window
+// manager's frame, or the window itself where none runs.
+QRect measuredX11Frame(const QWidget* window) {
+    xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    auto frame = static_cast<xcb_window_t>(window->winId());
+    for (;;) {
+        const XcbReply<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, frame), nullptr), &std::free);
+        if (!tree || tree->parent == tree->root) {
+            break;
+        }
+        frame = tree->parent;
+    }
+    const XcbReply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr), &std::free);
+    if (!geometry) {
+        return {};
+    }
+    const int border = geometry->border_width;
+    return {geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border};
+}
+
+QRect x11Screen() {
+    xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    return {0, 0, screen->width_in_pixels, screen->height_in_pixels};
+}
+
+// The frame once the window manager has put it where it stays: unchanged for a fifth of a second.
+QRect settledX11Frame(const QWidget* window) {
+    QRect frame = measuredX11Frame(window);
+    for (int unchanged = 0, tries = 0; unchanged < 10 && tries < 150; ++tries) {
+        QTest::qWait(20);
+        const QRect now = measuredX11Frame(window);
+        unchanged = now == frame ? unchanged + 1 : 0;
+        frame = now;
+    }
+    return frame;
+}
+
+// On X11 the frame as shown, in device pixels, lies on the screen to the last pixel; where it was moved, it meets
+// the edge it ran over within one logical pixel's step.
+void verifyX11FrameOnTheScreen(const QWidget* window, bool pastRight, bool pastBottom) {
+    const QRect frame = settledX11Frame(window);
+    const QRect screen = x11Screen();
+    const QString where = QStringLiteral("%1's frame: %2 x %3 at +%4+%5, on a %6 x %7 screen")
+                              .arg(window->objectName())
+                              .arg(frame.width())
+                              .arg(frame.height())
+                              .arg(frame.x())
+                              .arg(frame.y())
+                              .arg(screen.width())
+                              .arg(screen.height());
+    // The client's device position moves in steps of the scale: a frame's edge meets the screen's within one.
+    const int step = qCeil(window->devicePixelRatio());
+    const auto meets = [step](int gap) { return gap >= 0 && gap < step; };
+    if (frame.width() > screen.width() || frame.height() > screen.height()) {
+        QVERIFY2(meets(frame.left() - screen.left()) && meets(frame.top() - screen.top()),
+                 qPrintable(where + QStringLiteral(": not at the screen's top-left corner")));
+        return;
+    }
+    QVERIFY2(screen.contains(frame), qPrintable(where + QStringLiteral(" lies partly off the screen")));
+    QVERIFY2(!pastRight || meets(screen.right() - frame.right()),
+             qPrintable(where + QStringLiteral(": moved too far")));
+    QVERIFY2(!pastBottom || meets(screen.bottom() - frame.bottom()),
+             qPrintable(where + QStringLiteral(": moved too far")));
+}
+#endif
 
 // `window` lies on the screen, its frame included, at `designed` (its geometry as designed) when that fits.
 void verifyPlaced(const QWidget* window, const QRect& designed) {
@@ -36,14 +125,15 @@ void verifyPlaced(const QWidget* window, const QRect& designed) {
                             .arg(placed.width())
                             .arg(placed.height())));
     QCOMPARE(window->geometry().size(), designed.size());
+    const qreal scale = window->devicePixelRatio();
     if (area.contains(designedFrame)) {
         QCOMPARE(window->geometry(), designed);
     } else if (larger) {
         QCOMPARE(placed.topLeft(), area.topLeft());
     } else {
         // Moved just enough: on each side it ran over, it now meets the area's edge; elsewhere it did not move.
-        QCOMPARE(placed.right() == area.right(), designedFrame.right() > area.right());
-        QCOMPARE(placed.bottom() == area.bottom(), designedFrame.bottom() > area.bottom());
+        QCOMPARE(meetsTheEdge(placed.right(), area.right(), scale), designedFrame.right() > area.right());
+        QCOMPARE(meetsTheEdge(placed.bottom(), area.bottom(), scale), designedFrame.bottom() > area.bottom());
         if (designedFrame.right() <= area.right()) {
             QCOMPARE(placed.left(), designedFrame.left());
         }
@@ -51,6 +141,11 @@ void verifyPlaced(const QWidget* window, const QRect& designed) {
             QCOMPARE(placed.top(), designedFrame.top());
         }
     }
+#ifdef TAVRIN_HAVE_XCB
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        verifyX11FrameOnTheScreen(window, designedFrame.right() > area.right(), designedFrame.bottom() > area.bottom());
+    }
+#endif
 }
 
 }  // namespace
@@ -61,34 +156,86 @@ class WindowPlacementTest : public QObject {
   private slots:
     void placeInsideMovesJustEnough_data();
     void placeInsideMovesJustEnough();
+    void innerDeviceRectHoldsWhatTheScreenSurelyHas_data();
+    void innerDeviceRectHoldsWhatTheScreenSurelyHas();
     void mainWindowOpensOnTheScreen();
     void helpWindowsOpenOnTheScreen();
 };
 
 void WindowPlacementTest::placeInsideMovesJustEnough_data() {
-    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QRect>("client");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<qreal>("scale");
     QTest::addColumn<QPoint>("placed");
     const QRect area(0, 0, 1280, 800);
-    QTest::addColumn<QRect>("area");
-    QTest::newRow("fits: stays") << QRect(239, 113, 578, 301) << QPoint(239, 113) << area;
-    QTest::newRow("touches the right edge: stays") << QRect(702, 0, 578, 301) << QPoint(702, 0) << area;
-    QTest::newRow("past the right edge: moved left") << QRect(900, 113, 578, 301) << QPoint(702, 113) << area;
-    QTest::newRow("past the bottom: moved up") << QRect(239, 600, 578, 301) << QPoint(239, 499) << area;
-    QTest::newRow("past a corner: moved both ways") << QRect(900, 600, 578, 301) << QPoint(702, 499) << area;
-    QTest::newRow("above and left: moved in") << QRect(-20, -5, 578, 301) << QPoint(0, 0) << area;
+    const QMargins none;
+    const QMargins titleBar(1, 20, 1, 1);
+    QTest::newRow("fits: stays") << QRect(239, 113, 578, 301) << none << area << 1.0 << QPoint(239, 113);
+    QTest::newRow("touches the right edge: stays") << QRect(702, 0, 578, 301) << none << area << 1.0 << QPoint(702, 0);
+    QTest::newRow("past the right edge: moved left")
+        << QRect(900, 113, 578, 301) << none << area << 1.0 << QPoint(702, 113);
+    QTest::newRow("past the bottom: moved up") << QRect(239, 600, 578, 301) << none << area << 1.0 << QPoint(239, 499);
+    QTest::newRow("past a corner: moved both ways")
+        << QRect(900, 600, 578, 301) << none << area << 1.0 << QPoint(702, 499);
+    QTest::newRow("above and left: moved in") << QRect(-20, -5, 578, 301) << none << area << 1.0 << QPoint(0, 0);
     QTest::newRow("wider than the area: top-left corner")
-        << QRect(239, 113, 578, 301) << QPoint(0, 0) << QRect(0, 0, 512, 384);
+        << QRect(239, 113, 578, 301) << none << QRect(0, 0, 512, 384) << 1.0 << QPoint(0, 0);
     QTest::newRow("taller than the area: top-left corner")
-        << QRect(239, 113, 578, 301) << QPoint(10, 20) << QRect(10, 20, 800, 300);
+        << QRect(239, 113, 578, 301) << none << QRect(10, 20, 800, 300) << 1.0 << QPoint(10, 20);
     QTest::newRow("area off the origin: kept inside it")
-        << QRect(0, 0, 100, 50) << QPoint(1280, 24) << QRect(1280, 24, 1024, 744);
+        << QRect(0, 0, 100, 50) << none << QRect(1280, 24, 1024, 744) << 1.0 << QPoint(1280, 24);
+    QTest::newRow("frame past the top: client moved below the title bar")
+        << QRect(239, 10, 578, 282) << titleBar << area << 1.0 << QPoint(239, 20);
+    // At 1.5 the toolkit rounds position and size on their own: at x = 225, 457 wide ends at device pixel 1023,
+    // and its frame at 1024, one past a 1024-pixel screen.
+    QTest::newRow("1.5: framed window kept off the last device pixel")
+        << QRect(432, 199, 457, 121) << titleBar << QRect(0, 0, 1024, 768) << 1.5 << QPoint(224, 199);
+    QTest::newRow("1.5: moved left until its device edge meets the screen's")
+        << QRect(239, 113, 578, 282) << none << QRect(0, 0, 1024, 768) << 1.5 << QPoint(104, 113);
+    QTest::newRow("1.5: moved up, frame included")
+        << QRect(100, 500, 200, 100) << titleBar << QRect(0, 0, 1024, 768) << 1.5 << QPoint(100, 411);
+    QTest::newRow("1.5: title bar kept below the screen's top")
+        << QRect(100, 5, 200, 100) << titleBar << QRect(0, 0, 1024, 768) << 1.5 << QPoint(100, 13);
+    QTest::newRow("1.5: frame ends on the screen's last device pixel: stays")
+        << QRect(224, 199, 457, 121) << titleBar << QRect(0, 0, 1024, 768) << 1.5 << QPoint(224, 199);
+    QTest::newRow("1.5: no logical place fits to the pixel: frame meets the area's start")
+        << QRect(300, 40, 681, 100) << titleBar << QRect(0, 0, 1024, 768) << 1.5 << QPoint(1, 40);
+    QTest::newRow("2: moved left by whole device pixels")
+        << QRect(239, 113, 578, 282) << titleBar << area << 2.0 << QPoint(61, 113);
 }
 
 void WindowPlacementTest::placeInsideMovesJustEnough() {
-    QFETCH(QRect, window);
-    QFETCH(QPoint, placed);
+    QFETCH(QRect, client);
+    QFETCH(QMargins, frame);
     QFETCH(QRect, area);
-    QCOMPARE(placeInside(window, area), placed);
+    QFETCH(qreal, scale);
+    QFETCH(QPoint, placed);
+    QCOMPARE(placeInside(client, frame, area, DeviceScale{{0, 0}, scale}), placed);
+}
+
+void WindowPlacementTest::innerDeviceRectHoldsWhatTheScreenSurelyHas_data() {
+    QTest::addColumn<QRect>("logical");
+    QTest::addColumn<QPoint>("origin");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QRect>("device");
+    QTest::newRow("1: the same pixels") << QRect(0, 24, 1280, 776) << QPoint(0, 0) << 1.0 << QRect(0, 24, 1280, 776);
+    QTest::newRow("1.5: 683 rounded up from 1024")
+        << QRect(0, 0, 683, 512) << QPoint(0, 0) << 1.5 << QRect(0, 0, 1024, 768);
+    QTest::newRow("1.5: 853 from 1279 or 1280")
+        << QRect(0, 0, 853, 533) << QPoint(0, 0) << 1.5 << QRect(0, 0, 1279, 799);
+    QTest::newRow("1.5: below a panel") << QRect(0, 20, 683, 492) << QPoint(0, 0) << 1.5 << QRect(0, 30, 1024, 738);
+    QTest::newRow("1.5: a second screen's own origin")
+        << QRect(1024, 0, 683, 512) << QPoint(1024, 0) << 1.5 << QRect(1024, 0, 1024, 768);
+    QTest::newRow("2: 640 from 1279 or 1280") << QRect(0, 0, 640, 400) << QPoint(0, 0) << 2.0 << QRect(0, 0, 1279, 799);
+}
+
+void WindowPlacementTest::innerDeviceRectHoldsWhatTheScreenSurelyHas() {
+    QFETCH(QRect, logical);
+    QFETCH(QPoint, origin);
+    QFETCH(qreal, scale);
+    QFETCH(QRect, device);
+    QCOMPARE(DeviceScale({origin, scale}).innerDeviceRect(logical), device);
 }
 
 void WindowPlacementTest::mainWindowOpensOnTheScreen() {
