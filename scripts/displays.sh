@@ -44,28 +44,34 @@ window_manager_runs() {
   DISPLAY=$1 xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
 }
 
-# with_x11 [--screen WIDTHxHEIGHT] COMMAND...: runs COMMAND on an Xvfb screen, 1280 x 800 unless given, managed by
-# Openbox, as on a desktop, where windows get a frame and the keyboard focus.
+# with_x11 [--screen WIDTHxHEIGHT] [--no-window-manager] COMMAND...: runs COMMAND on an Xvfb screen, 1280 x 800
+# unless given, managed by Openbox, as on a desktop, where windows get a frame and the keyboard focus; or bare.
 with_x11() {
-  local dir xvfb wm display screen=1280x800 status=0
-  if [ "$1" = --screen ]; then
-    screen=$2
-    shift 2
-  fi
+  local dir xvfb wm="" display screen=1280x800 manager=openbox status=0
+  while :; do
+    case $1 in
+      --screen) screen=$2; shift 2 ;;
+      --no-window-manager) manager=""; shift ;;
+      *) break ;;
+    esac
+  done
   dir=$(mktemp -d)
   Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
   xvfb=$!
   if wait_for 10 test -s "$dir/display"; then
     display=:$(cat "$dir/display")
-    DISPLAY=$display openbox --sm-disable >"$dir/openbox.log" 2>&1 &
-    wm=$!
-    if wait_for 10 window_manager_runs "$display"; then
-      DISPLAY=$display "$@" || status=$?
-    else
-      echo "openbox did not start" >&2
-      status=1
+    if [ -n "$manager" ]; then
+      DISPLAY=$display openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+      wm=$!
+      if ! wait_for 10 window_manager_runs "$display"; then
+        echo "openbox did not start" >&2
+        status=1
+      fi
     fi
-    stop "$wm"
+    if [ "$status" -eq 0 ]; then
+      DISPLAY=$display "$@" || status=$?
+    fi
+    [ -z "$wm" ] || stop "$wm"
   else
     cat "$dir/xvfb.log" >&2
     echo "Xvfb did not start" >&2
