@@ -82,8 +82,7 @@ QRect settledX11Frame(const QWidget* window) {
 
 // On X11 the frame as shown, in device pixels, lies on the screen to the last pixel; where it was moved, it meets
 // the edge it ran over within one logical pixel's step.
-void verifyX11FrameOnTheScreen(const QWidget* window, bool pastRight, bool pastBottom) {
-    const QRect frame = settledX11Frame(window);
+void verifyX11FrameOnTheScreen(const QWidget* window, const QRect& frame, bool pastRight, bool pastBottom) {
     const QRect screen = x11Screen();
     const QString where = QStringLiteral("%1's frame: %2 x %3 at +%4+%5, on a %6 x %7 screen")
                               .arg(window->objectName())
@@ -111,6 +110,11 @@ void verifyX11FrameOnTheScreen(const QWidget* window, bool pastRight, bool pastB
 
 // `window` lies on the screen, its frame included, at `designed` (its geometry as designed) when that fits.
 void verifyPlaced(const QWidget* window, const QRect& designed) {
+#ifdef TAVRIN_HAVE_XCB
+    // The window manager may still be framing the window, and the toolkit's frame with it.
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    const QRect shown = x11 ? settledX11Frame(window) : QRect();
+#endif
     const QRect area = window->screen()->availableGeometry();
     const QRect placed = window->frameGeometry();
     const QMargins frame(window->geometry().left() - placed.left(), window->geometry().top() - placed.top(),
@@ -142,8 +146,9 @@ void verifyPlaced(const QWidget* window, const QRect& designed) {
         }
     }
 #ifdef TAVRIN_HAVE_XCB
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        verifyX11FrameOnTheScreen(window, designedFrame.right() > area.right(), designedFrame.bottom() > area.bottom());
+    if (x11) {
+        verifyX11FrameOnTheScreen(window, shown, designedFrame.right() > area.right(),
+                                  designedFrame.bottom() > area.bottom());
     }
 #endif
 }
