@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
+#include <vector>
 
 #include "app/command_line_texts.h"
 #include "ui/shared/site_settings.h"
@@ -13,6 +14,8 @@ namespace tavrin::app {
 namespace {
 
 constexpr int usageErrorStatus = 2;
+// A usage error quotes this much of an argument, which may be as long as the shell allows.
+constexpr qsizetype quotedLength = 80;
 
 // The options that QGuiApplication, QApplication and the xcb platform take from the command line.
 constexpr const char* toolkitOptionsWithValue[] = {
@@ -42,20 +45,42 @@ void print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+QString quoted(const QString& argument) {
+    if (argument.size() <= quotedLength) {
+        return QStringLiteral("'%1'").arg(argument);
+    }
+    // Cut before a surrogate pair rather than through it.
+    const qsizetype length = argument.at(quotedLength - 1).isHighSurrogate() ? quotedLength - 1 : quotedLength;
+    return QStringLiteral("'%1...'").arg(argument.left(length));
+}
+
 int usageError(const QString& message) {
     print(stderr, QStringLiteral("tavrin: %1\nTry 'tavrin --help' for more information.\n").arg(message));
     return usageErrorStatus;
 }
 
+// The parser's own text quotes every unknown option whole; this names the first, shortened.
+QString parseError(const QCommandLineParser& parser) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty()) {
+        return parser.errorText();  // a known option, without its value or with one it takes none for
+    }
+    return QStringLiteral("Unknown option %1.").arg(quoted(unknown.constFirst()));
+}
+
 }  // namespace
 
-std::optional<int> answerCommandLine(int& argc, char** argv) {
+std::optional<int> answerCommandLine(int argc, char** argv) {
     if (argc <= 1) {  // started from the menu: nothing to parse, and half a millisecond kept off the start
         return std::nullopt;
     }
-    // A QCoreApplication decodes the arguments and names the program in the usage line without opening a
-    // display. It may drop its own options from argv, so it shares argc with the QApplication built after it.
-    const QCoreApplication arguments(argc, argv);
+    // A QCoreApplication decodes the arguments without opening a display. It gets a copy of argv, which it may
+    // change, named as its users call the program: the usage line names argv[0], the path it was started by.
+    char programName[] = "tavrin";
+    std::vector<char*> arguments(argv, argv + argc + 1);
+    arguments.front() = programName;
+    int argumentCount = argc;
+    const QCoreApplication decoder(argumentCount, arguments.data());
     QCommandLineParser parser;
     // The toolkit's options have one dash, as X11 programs' do.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -71,10 +96,11 @@ std::optional<int> answerCommandLine(int& argc, char** argv) {
     addToolkitOptions(parser);
 
     if (!parser.parse(QCoreApplication::arguments())) {
-        return usageError(parser.errorText());
+        return usageError(parseError(parser));
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return usageError(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+        return usageError(
+            QStringLiteral("Unexpected argument %1.").arg(quoted(parser.positionalArguments().constFirst())));
     }
     if (parser.isSet(help)) {
         print(stdout, parser.helpText());

@@ -12,6 +12,6 @@ namespace tavrin::app {
  *     tavrin --version    prints "Tavrin 1.0.0", returns 0
  *     tavrin --bogus      prints "tavrin: Unknown option 'bogus'." and a hint to stderr, returns 2
  */
-std::optional<int> answerCommandLine(int& argc, char** argv);
+std::optional<int> answerCommandLine(int argc, char** argv);
 
 }  // namespace tavrin::app

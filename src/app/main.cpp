@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/no_display.h"
+#include "app/scale_factors.h"
 #include "ui/main/main_window.h"
 #include "ui/shared/application_setup.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = tavrin::app::answerCommandLine(argc, argv)) {
         return *status;
     }
+    tavrin::app::dropUnusableScaleFactors();
     const std::unique_ptr<QApplication> app = tavrin::app::openApplication(argc, argv);
     tavrin::ui::setUpApplication();
     tavrin::ui::MainWindow window;

@@ -1,12 +1,16 @@
 #include "app/no_display.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <vector>
+
+#include "app/displays_tried.h"
+#include "app/x11_visual.h"
 
 namespace tavrin::app {
 
@@ -27,7 +31,11 @@ struct MessageHold {
     std::vector<HeldMessage> messages;
     QtMessageHandler passOn = nullptr;
     bool released = false;
+    QString displaysTried;  // named before the toolkit takes its options out of argv
 };
+
+constexpr int noDisplayStatus = 1;
+constexpr int usageErrorStatus = 2;
 
 MessageHold& hold() {
     static MessageHold instance;
@@ -47,6 +55,21 @@ void passOnHeld(MessageHold& hold) {
     hold.messages.clear();
 }
 
+// Ends a start that cannot show a window, with one line; the held messages go with the hold's lock taken.
+[[noreturn]] void endStart(MessageHold& messages, int status, const QString& line) {
+    if (qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS")) {  // asked for the toolkit's reasons
+        passOnHeld(messages);
+    }
+    std::fputs(QStringLiteral("tavrin: %1\n").arg(line).toLocal8Bit().constData(), stderr);
+    std::_Exit(status);
+}
+
+[[noreturn]] void endWithoutDisplay(MessageHold& messages, const QString& reason) {
+    endStart(messages, noDisplayStatus,
+             reason + QStringLiteral(". Tavrin needs a desktop, or a virtual display you start yourself, "
+                                     "as in xvfb-run -a tavrin"));
+}
+
 // Without a display the toolkit logs why each platform plugin failed, then a fatal message and an abort. Its
 // messages wait for the outcome, so that a failed start says one line and a good one passes everything on.
 void holdUntilOpened(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -60,11 +83,27 @@ void holdUntilOpened(QtMsgType type, const QMessageLogContext& context, const QS
         messages.messages.push_back({type, context.file, context.function, context.category, context.line, text});
         return;
     }
-    if (qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS")) {  // asked for the toolkit's reasons
-        passOnHeld(messages);
+    endWithoutDisplay(messages, messages.displaysTried);
+}
+
+// A platform that opened may still have nothing to show a window on, and a visual asked for that the X server
+// lacks makes the first window crash.
+void endUnlessWindowsCanShow(const std::optional<unsigned>& visual) {
+    MessageHold& messages = hold();
+    const std::lock_guard lock(messages.lock);
+    const QString platform = QGuiApplication::platformName();
+    if (QGuiApplication::primaryScreen() == nullptr) {
+        endWithoutDisplay(messages, QStringLiteral("the platform '%1' finds no screen").arg(platform));
     }
-    std::fputs("tavrin: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)\n", stderr);
-    std::_Exit(1);
+    if (platform == QLatin1String("vkkhrdisplay")) {  // draws Vulkan surfaces only
+        endWithoutDisplay(messages, QStringLiteral("the platform '%1' cannot show windows").arg(platform));
+    }
+    if (visual && !x11OffersVisual(*visual)) {
+        endStart(messages, usageErrorStatus,
+                 QStringLiteral("no screen of the X server offers the visual %1 (0x%2) asked for by -visual")
+                     .arg(*visual)
+                     .arg(*visual, 0, 16));
+    }
 }
 
 void release() {
@@ -78,8 +117,11 @@ void release() {
 }  // namespace
 
 std::unique_ptr<QApplication> openApplication(int& argc, char** argv) {
+    hold().displaysTried = describeDisplaysTried(argc, argv);
+    const std::optional<unsigned> visual = visualAskedFor(argc, argv);
     hold().passOn = qInstallMessageHandler(holdUntilOpened);
     auto application = std::make_unique<QApplication>(argc, argv);
+    endUnlessWindowsCanShow(visual);
     release();
     return application;
 }

@@ -8,9 +8,10 @@ file(MAKE_DIRECTORY ${runtime})
 file(CHMOD ${runtime} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 # No display, and a private runtime folder in which no Wayland compositor listens. env(1) execs the program, so
 # that an abort shows as one and not as cmake -E env's status 1.
-set(no_display -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE XDG_RUNTIME_DIR=${runtime})
+set(no_display -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u LANGUAGE LC_ALL=C
+               XDG_RUNTIME_DIR=${runtime})
 set(dead_displays DISPLAY=:77 WAYLAND_DISPLAY=wayland-77 XDG_SESSION_TYPE=wayland)
-set(no_display_line "^tavrin: cannot open a display \\(is DISPLAY or WAYLAND_DISPLAY set\\?\\)\n$")
+set(needs_a_display "\\. Tavrin needs a desktop, or a virtual display you start yourself, as in xvfb-run -a tavrin\n$")
 set(hint "\nTry 'tavrin --help' for more information\\.\n$")
 set(failures "")
 
@@ -21,13 +22,14 @@ function(expect what)
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT status STREQUAL ARG_STATUS OR NOT out MATCHES "${ARG_STDOUT}" OR NOT err MATCHES "${ARG_STDERR}")
     list(JOIN ARG_ARGS " " arguments)
+    string(SUBSTRING "${arguments}" 0 200 arguments)
     string(APPEND failures "\n  ${what}: tavrin ${arguments} exited ${status} (not ${ARG_STATUS}) with\n"
                            "    standard output:\n${out}\n    standard error:\n${err}")
     set(failures "${failures}" PARENT_SCOPE)
   endif()
 endfunction()
 
-set(usage "^Usage: [^\n]*tavrin \\[options\\]\nA calculator for the Game Boy Advance experience tricks[^\n]*\n\n")
+set(usage "^Usage: tavrin \\[options\\]\nA calculator for the Game Boy Advance experience tricks[^\n]*\n\n")
 set(options "Options:\n  -h, --help +Print [^\n]+\n  -v, --version +Print [^\n]+\n$")
 expect("--help lists the two options" ARGS --help STATUS 0 STDOUT "${usage}${options}" STDERR "^$")
 expect("-h is --help" ARGS -h STATUS 0 STDOUT "${usage}" STDERR "^$")
@@ -44,16 +46,44 @@ expect("no argument is taken" ARGS Pikachu STATUS 2 STDOUT "^$"
        STDERR "^tavrin: Unexpected argument 'Pikachu'\\.${hint}")
 expect("a toolkit option needs its value" ARGS -style STATUS 2 STDOUT "^$"
        STDERR "^tavrin: Missing value after '-style'\\.${hint}")
+# An argument as long as the system allows is quoted by its first 80 characters.
+string(REPEAT "x" 100000 long)
+string(REPEAT "x" 80 quoted)
+expect("a long unknown option is quoted short" ARGS --${long} STATUS 2 STDOUT "^$"
+       STDERR "^tavrin: Unknown option '${quoted}\\.\\.\\.'\\.${hint}")
+expect("of several unknown options the first is named" ARGS --${long} --bogus STATUS 2 STDOUT "^$"
+       STDERR "^tavrin: Unknown option '${quoted}\\.\\.\\.'\\.${hint}")
+expect("a long argument is quoted short" ARGS ${long} STATUS 2 STDOUT "^$"
+       STDERR "^tavrin: Unexpected argument '${quoted}\\.\\.\\.'\\.${hint}")
+expect("an argument of 80 characters is quoted whole" ARGS ${quoted} STATUS 2 STDOUT "^$"
+       STDERR "^tavrin: Unexpected argument '${quoted}'\\.${hint}")
 
-expect("no display set" STATUS 1 STDOUT "^$" STDERR "${no_display_line}")
-expect("displays set that do not answer" ENV ${dead_displays} STATUS 1 STDOUT "^$" STDERR "${no_display_line}")
-expect("a Wayland display asked for that does not answer" ENV WAYLAND_DISPLAY=wayland-77 ARGS -platform wayland
-       STATUS 1 STDOUT "^$" STDERR "${no_display_line}")
+# Each start that cannot show a window ends in one line within a few seconds, which timeout would end with 124.
+set(soon timeout -s KILL 10)
+expect("no display set" RUN_UNDER ${soon} STATUS 1 STDOUT "^$"
+       STDERR "^tavrin: no display is set \\(DISPLAY or WAYLAND_DISPLAY\\)${needs_a_display}")
+expect("an X11 display set that does not answer" ENV DISPLAY=:77 RUN_UNDER ${soon} STATUS 1 STDOUT "^$"
+       STDERR "^tavrin: cannot open the display ':77'${needs_a_display}")
+expect("an X11 display asked for that does not answer" ARGS -display :78 RUN_UNDER ${soon} STATUS 1 STDOUT "^$"
+       STDERR "^tavrin: cannot open the display ':78'${needs_a_display}")
+expect("displays set that do not answer" ENV ${dead_displays} RUN_UNDER ${soon} STATUS 1 STDOUT "^$"
+       STDERR "^tavrin: cannot open the displays ':77' and 'wayland-77'${needs_a_display}")
+expect("a Wayland display asked for that does not answer" ENV DISPLAY=:77 WAYLAND_DISPLAY=wayland-77
+       ARGS -platform wayland RUN_UNDER ${soon} STATUS 1 STDOUT "^$"
+       STDERR "^tavrin: cannot open the display 'wayland-77'${needs_a_display}")
+expect("a platform without a screen" ENV QT_QPA_PLATFORM=linuxfb:fb=${runtime}/fb0 RUN_UNDER ${soon} STATUS 1
+       STDOUT "^$" STDERR "^tavrin: the platform 'linuxfb' finds no screen${needs_a_display}")
+expect("a platform that draws no widgets" ARGS -platform vkkhrdisplay RUN_UNDER ${soon} STATUS 1 STDOUT "^$"
+       STDERR "^tavrin: the platform 'vkkhrdisplay' cannot show windows${needs_a_display}")
+expect("a platform that does not start" ARGS -platform eglfs RUN_UNDER ${soon} STATUS 1 STDOUT "^$"
+       STDERR "^tavrin: cannot start the platform 'eglfs'${needs_a_display}")
 
 # A start that opens a display runs until timeout stops it (124), and passes on what the toolkit said meanwhile.
 expect("a start offscreen runs and passes the toolkit's warnings on" ENV QT_QPA_PLATFORM=offscreen
        RUN_UNDER timeout 2 ARGS -style nosuchstyle STATUS 124 STDOUT "^$"
        STDERR "QApplication: invalid style override 'nosuchstyle' passed")
+expect("a start on the minimal platform runs" ARGS -platform minimal RUN_UNDER timeout 2 STATUS 124 STDOUT "^$"
+       STDERR "")
 if(XVFB_RUN)
   expect("a start on an X11 display runs" RUN_UNDER ${XVFB_RUN} --auto-servernum timeout 2 STATUS 124 STDOUT "^$"
          STDERR "^$")

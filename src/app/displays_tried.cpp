@@ -1,0 +1,66 @@
+#include "app/displays_tried.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <QtGlobal>
+#include <algorithm>
+
+#include "app/toolkit_arguments.h"
+
+namespace tavrin::app {
+
+namespace {
+
+/** The platform plugins asked for, without their options: "wayland;xcb" or "xcb:nograb" give their names. */
+QStringList platformsAskedFor(int argc, char** argv) {
+    const QByteArray asked = toolkitOptionValue("platform", argc, argv).value_or(qgetenv("QT_QPA_PLATFORM"));
+    QStringList names;
+    for (const QString& platform : QString::fromLocal8Bit(asked).split(u';', Qt::SkipEmptyParts)) {
+        names.append(platform.section(u':', 0, 0));
+    }
+    return names;
+}
+
+bool asksFor(const QStringList& platforms, QLatin1String prefix) {
+    return std::any_of(platforms.begin(), platforms.end(),
+                       [prefix](const QString& platform) { return platform.startsWith(prefix); });
+}
+
+QString quoted(const QString& text) {
+    return QStringLiteral("'%1'").arg(text);
+}
+
+}  // namespace
+
+QString describeDisplaysTried(int argc, char** argv) {
+    const QStringList platforms = platformsAskedFor(argc, argv);
+    // Unasked, the toolkit tries Wayland and then X11.
+    const bool x11 = platforms.isEmpty() || asksFor(platforms, QLatin1String("xcb"));
+    const bool wayland = asksFor(platforms, QLatin1String("wayland"));
+    const QString xDisplay =
+        QString::fromLocal8Bit(toolkitOptionValue("display", argc, argv).value_or(qgetenv("DISPLAY")));
+    QString waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (waylandDisplay.isEmpty() && wayland) {
+        waylandDisplay = QStringLiteral("wayland-0");  // where a Wayland client looks when none is set
+    }
+
+    QStringList tried;
+    if (x11 && !xDisplay.isEmpty()) {
+        tried.append(quoted(xDisplay));
+    }
+    if ((wayland || platforms.isEmpty()) && !waylandDisplay.isEmpty()) {
+        tried.append(quoted(waylandDisplay));
+    }
+    if (tried.size() == 1) {
+        return QStringLiteral("cannot open the display %1").arg(tried.constFirst());
+    }
+    if (tried.size() == 2) {
+        return QStringLiteral("cannot open the displays %1 and %2").arg(tried.constFirst(), tried.constLast());
+    }
+    if (!platforms.isEmpty() && !x11 && !wayland) {
+        return QStringLiteral("cannot start the platform %1").arg(quoted(platforms.join(u';')));
+    }
+    return QStringLiteral("no display is set (DISPLAY or WAYLAND_DISPLAY)");
+}
+
+}  // namespace tavrin::app
