@@ -1,9 +1,20 @@
-// Run at QT_SCALE_FACTOR=2: the window keeps its logical layout while every bitmap has twice the pixels.
+// At scale 2 the window keeps its logical layout while every bitmap has twice the pixels.
 #include <QScreen>
 #include <QTest>
 
 #include "main_window_driver.h"
 #include "ui/shared/artwork.h"
+
+namespace {
+
+// Set here rather than by CTest, so that the test runs by hand as it does there.
+void scaleByTwo() {
+    qputenv("QT_SCALE_FACTOR", "2");
+}
+
+}  // namespace
+
+Q_CONSTRUCTOR_FUNCTION(scaleByTwo)
 
 class HighDpiTest : public QObject {
     Q_OBJECT
