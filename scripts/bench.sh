@@ -5,7 +5,7 @@
 source "$(dirname "$0")/setup.sh"
 cd "$TAVRIN_ROOT"
 
-install_missing_packages
+install_missing_packages "${TAVRIN_ALL_PACKAGES[@]}"
 build_preset bench
 bench=build/bench/bench
 export QT_QPA_PLATFORM=offscreen

@@ -5,7 +5,7 @@ source "$(dirname "$0")/setup.sh"
 cd "$TAVRIN_ROOT"
 
 seconds=${1:-60}
-install_missing_packages
+install_missing_packages "${TAVRIN_ALL_PACKAGES[@]}"
 build_preset fuzz
 
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1

@@ -7,7 +7,7 @@
 source "$(dirname "$0")/setup.sh"
 cd "$TAVRIN_ROOT"
 
-install_missing_packages
+install_missing_packages "${TAVRIN_ALL_PACKAGES[@]}"
 build_preset ci
 QT_QPA_PLATFORM=offscreen build/ci/tools/screenshots/tavrin_screenshots build/ci/screenshots
 QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 build/ci/tools/screenshots/tavrin_screenshots build/ci/screenshots/2x

@@ -1,29 +1,44 @@
-# Sourced by run.sh and test.sh: installs the Debian packages Tavrin needs, then configures and builds.
+# Sourced by run.sh, test.sh and the other scripts: installs the Debian packages Tavrin needs, then configures and
+# builds.
 set -euo pipefail
 
 TAVRIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-TAVRIN_PACKAGES=(
-  cmake ninja-build g++ pkg-config file dpkg-dev lintian man-db
+# What building and running Tavrin needs (scripts/run.sh): on Debian 12 about 270 packages, 0.76 GiB.
+TAVRIN_RUN_PACKAGES=(
+  cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev libxcb1-dev
-  libgtest-dev libbenchmark-dev
   fonts-liberation2 fontconfig
+)
+# What the tests, the style checks, the sanitizer and fuzz builds and the Debian package need besides
+# (scripts/test.sh): about 630 packages, 1.4 GiB, with the ones above.
+TAVRIN_TEST_PACKAGES=(
+  libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick openbox weston
   adwaita-qt6 qt6ct qt6-gtk-platformtheme
   clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
-  desktop-file-utils appstream
+  desktop-file-utils appstream man-db file dpkg-dev lintian
 )
+TAVRIN_ALL_PACKAGES=("${TAVRIN_RUN_PACKAGES[@]}" "${TAVRIN_TEST_PACKAGES[@]}")
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# package_installed PACKAGE: whether dpkg has it installed, also while a trigger of it is still to run (as man-db's
+# is after other packages' manual pages), which apt-get need not wait for.
+package_installed() {
+  case "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" in
+    *" ok installed" | *" ok triggers-pending" | *" ok triggers-awaited") return 0 ;;
+    *) return 1 ;;
+  esac
+}
+
+# install_missing_packages PACKAGE...: installs those of the packages that are not installed.
 install_missing_packages() {
   local missing=() package
-  for package in "${TAVRIN_PACKAGES[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$package")
-    fi
+  for package in "$@"; do
+    package_installed "$package" || missing+=("$package")
   done
   if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
@@ -50,4 +65,10 @@ update_package_lists() {
 build_preset() {
   cmake --preset "$1" -S "$TAVRIN_ROOT"
   cmake --build --preset "$1" "${@:2}"
+}
+
+# test_preset NAME [ctest arguments]: runs the tests of a test preset. cmake --build runs CMAKE_BUILD_PARALLEL_LEVEL
+# jobs when it is set; the tests then run as many at once, not the presets' 8.
+test_preset() {
+  ctest --preset "$1" ${CMAKE_BUILD_PARALLEL_LEVEL:+--parallel "$CMAKE_BUILD_PARALLEL_LEVEL"} "${@:2}"
 }

@@ -12,7 +12,7 @@ actions=${1:-200000}
 seed=${2:-$(date +%s)}
 allowed_growth_kib=1024
 
-install_missing_packages
+install_missing_packages "${TAVRIN_ALL_PACKAGES[@]}"
 build_preset soak
 export QT_QPA_PLATFORM="offscreen:configfile=$TAVRIN_ROOT/tests/ui/screens/1280x800.json"
 log=$(mktemp)

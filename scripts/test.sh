@@ -1,25 +1,28 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test: an optimised build with warnings as errors, clang-tidy
-# over src/, the window tests again on Wayland (a headless Weston) and on X11 (Xvfb with Openbox, and the window
-# placement on a 1024 x 768 screen too, with and without Openbox), then the same build under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the core with clang and each fuzz target for 20 seconds, then the Debian package
-# and lintian.
+# Installs what is missing of both package sets (scripts/setup.sh), then builds and runs every test: an optimised
+# build with warnings as errors, clang-tidy over src/, the window tests again on Wayland (a headless Weston) and on
+# X11 (Xvfb with Openbox, and the window placement on a 1024 x 768 screen too, with and without Openbox), then the
+# same build under AddressSanitizer and UndefinedBehaviorSanitizer, then the core with clang and each fuzz target
+# for 20 seconds, then the Debian package and lintian.
 # Both builds' tests include a random session with the main window, 2,000 actions from each of three seeds, offscreen
 # only; scripts/soak.sh runs a long one.
 source "$(dirname "$0")/setup.sh"
 source "$(dirname "$0")/displays.sh"
 cd "$TAVRIN_ROOT"
 
-install_missing_packages
-cmake --workflow --preset ci
+install_missing_packages "${TAVRIN_ALL_PACKAGES[@]}"
+build_preset ci
+test_preset ci
 # The checks of .clang-tidy over the program's own code; the toolkit's headers are left out, as is their noise.
-run-clang-tidy-14 -p build/ci -quiet "$TAVRIN_ROOT/src/" 2>/dev/null
-with_wayland ctest --preset ci-wayland
-with_x11 ctest --preset ci-x11
-with_x11 --screen 1024x768 ctest --preset ci-x11-1024x768
-with_x11 --screen 1024x768 --no-window-manager ctest --preset ci-x11-1024x768
-cmake --workflow --preset asan
-cmake --workflow --preset fuzz
+run-clang-tidy-14 -p build/ci -quiet -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "$TAVRIN_ROOT/src/" 2>/dev/null
+with_wayland test_preset ci-wayland
+with_x11 test_preset ci-x11
+with_x11 --screen 1024x768 test_preset ci-x11-1024x768
+with_x11 --screen 1024x768 --no-window-manager test_preset ci-x11-1024x768
+build_preset asan
+test_preset asan
+build_preset fuzz
+test_preset fuzz
 # The Debian package as released, built with Debian's hardening flags; lintian fails the run on any error, warning
 # or note, so that a lost hardening flag or an unstripped section shows too.
 cmake --workflow --preset package
