@@ -1,18 +1,17 @@
 #include "ui/help/about_window.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <string_view>
 
 #include "ui/help/fixed_window.h"
 #include "ui/help/help_rows.h"
-#include "ui/shared/joined_text.h"
 #include "ui/shared/site_settings.h"
 
 namespace tavrin::ui {
 namespace {
 
 constexpr TwipsRect kClientArea{5445, 3600, 3105, 945};
-
-constexpr auto kVersionCaption = joinedText("Tavrin Version ", shortVersion);
 
 // The address as people write it: scheme and host, without the root path's slash.
 constexpr std::string_view withoutTrailingSlash(std::string_view address) {
@@ -21,7 +20,9 @@ constexpr std::string_view withoutTrailingSlash(std::string_view address) {
 
 // Both labels reach 30 twips past the right edge, so their centred texts sit a pixel right of the middle.
 constexpr HelpRow kRows[] = {
-    {"errorfix", HelpLook::Caption, TwipsRect{0, 120, 3135, 255}, kVersionCaption.data()},
+    {"errorfix", HelpLook::Caption, TwipsRect{0, 120, 3135, 255},
+     //: Keep short: the label is 209 px wide. Tavrin is the program's name, %1 its version, as "1.0".
+     QT_TRANSLATE_NOOP("About", "Tavrin Version %1")},
     {"Line1", HelpLook::Line, TwipsLine{0, 480, 3120, 480}},
     {"Label1", HelpLook::Caption, TwipsRect{0, 600, 3135, 255}, withoutTrailingSlash(homePageUrl)},
 };
@@ -29,8 +30,10 @@ constexpr HelpRow kRows[] = {
 }  // namespace
 
 AboutWindow::AboutWindow() : QWidget(nullptr, kFixedWindowFlags) {
-    setUpFixedWindow(this, "errorfix", QStringLiteral("About Tavrin"), kClientArea);
-    addHelpRows(this, kRows);
+    //: The window's title; Tavrin is the program's name.
+    setUpFixedWindow(this, "errorfix", QCoreApplication::translate("About", "About Tavrin"), kClientArea);
+    QLabel* version = addHelpRows(this, kRows, "About").front().label;
+    version->setText(version->text().arg(QLatin1String(shortVersion)));
 }
 
 }  // namespace tavrin::ui

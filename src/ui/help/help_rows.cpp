@@ -1,5 +1,6 @@
 #include "ui/help/help_rows.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "ui/help/white_line.h"
@@ -10,8 +11,10 @@
 namespace tavrin::ui {
 namespace {
 
-QLabel* addLabel(QWidget* window, const HelpRow& row) {
-    const QString caption = QString::fromUtf8(row.caption);
+QLabel* addLabel(QWidget* window, const HelpRow& row, const char* context) {
+    // A view of a caption, such as the home page's address without its slash, need not end where the text does.
+    const QByteArray source(row.caption.data(), static_cast<qsizetype>(row.caption.size()));
+    const QString caption = QCoreApplication::translate(context, source.constData());
     QLabel* label = row.look == HelpLook::Topic ? new ClickableLabel(caption, window) : new QLabel(caption, window);
     label->setObjectName(QString::fromLatin1(row.name));
     label->setGeometry(twipsRect(std::get<TwipsRect>(row.place)));
@@ -38,13 +41,13 @@ QLabel* addLabel(QWidget* window, const HelpRow& row) {
 
 }  // namespace
 
-std::vector<BuiltLabel> addHelpRows(QWidget* window, std::span<const HelpRow> rows) {
+std::vector<BuiltLabel> addHelpRows(QWidget* window, std::span<const HelpRow> rows, const char* context) {
     std::vector<BuiltLabel> labels;
     for (const HelpRow& row : rows) {
         if (row.look == HelpLook::Line) {
             addWhiteLine(window, row.name, std::get<TwipsLine>(row.place));
         } else {
-            labels.push_back({&row, addLabel(window, row)});
+            labels.push_back({&row, addLabel(window, row, context)});
         }
     }
     return labels;

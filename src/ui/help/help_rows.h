@@ -24,7 +24,7 @@ enum class HelpLook {
 /** The six help topics; a topic label and its text share one. */
 enum class HelpTopic { None, General, Versions, Hours, Level, Hatch, BugReport };
 
-/** One control of a help window: its name, look, place, caption and topic. */
+/** One control of a help window: its name, look, place, caption (English, marked for translation) and topic. */
 struct HelpRow {
     const char* name;
     HelpLook look;
@@ -39,7 +39,10 @@ struct BuiltLabel {
     QLabel* label;
 };
 
-/** Adds to `window` one label or line per row, in order, and gives back the labels. */
-std::vector<BuiltLabel> addHelpRows(QWidget* window, std::span<const HelpRow> rows);
+/**
+ * Adds to `window` one label or line per row, in order, and gives back the labels. Captions show in the
+ * interface's language, translated in `context`, the one they are marked in.
+ */
+std::vector<BuiltLabel> addHelpRows(QWidget* window, std::span<const HelpRow> rows, const char* context);
 
 }  // namespace tavrin::ui

@@ -1,5 +1,6 @@
 #include "ui/help/instructions_window.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <algorithm>
 
@@ -21,13 +22,27 @@ constexpr TwipsRect kTextArea{3000, 120, 3735, 2895};
 
 // Each topic label shows the text of its topic.
 constexpr HelpRow kRows[] = {
-    {"Label2", Title, TwipsRect{80, 75, 2775, 255}, "Tavrin Help Menu"},
-    {"Label1", Topic, TwipsRect{120, 380, 1215, 255}, "General", General},
-    {"Label3", Topic, TwipsRect{120, 645, 1695, 255}, "Switching Versions", Versions},
-    {"Label4", Topic, TwipsRect{120, 880, 1695, 255}, "Calculate By Hours", Hours},
-    {"Label5", Topic, TwipsRect{120, 1080, 1575, 255}, "Calculate By Level", Level},
-    {"Label6", Topic, TwipsRect{120, 1285, 1695, 255}, "Calculate Hatching", Hatch},
-    {"Label7", Topic, TwipsRect{120, 1560, 1215, 255}, "Bug Reports", BugReport},
+    {"Label2", Title, TwipsRect{80, 75, 2775, 255},
+     //: The heading over the topics; Tavrin is the program's name. Keep short: the label is 185 px wide.
+     QT_TRANSLATE_NOOP("Instructions", "Tavrin Help Menu")},
+    {"Label1", Topic, TwipsRect{120, 380, 1215, 255},
+     //: A topic; keep short: the label is 81 px wide.
+     QT_TRANSLATE_NOOP("Instructions", "General"), General},
+    {"Label3", Topic, TwipsRect{120, 645, 1695, 255},
+     //: A topic: choosing the game version. Keep short: the label is 113 px wide.
+     QT_TRANSLATE_NOOP("Instructions", "Switching Versions"), Versions},
+    {"Label4", Topic, TwipsRect{120, 880, 1695, 255},
+     //: A topic; keep short: the label is 113 px wide.
+     QT_TRANSLATE_NOOP("Instructions", "Calculate By Hours"), Hours},
+    {"Label5", Topic, TwipsRect{120, 1080, 1575, 255},
+     //: A topic; keep short: the label is 105 px wide.
+     QT_TRANSLATE_NOOP("Instructions", "Calculate By Level"), Level},
+    {"Label6", Topic, TwipsRect{120, 1285, 1695, 255},
+     //: A topic; keep short: the label is 113 px wide.
+     QT_TRANSLATE_NOOP("Instructions", "Calculate Hatching"), Hatch},
+    {"Label7", Topic, TwipsRect{120, 1560, 1215, 255},
+     //: A topic; keep short: the label is 81 px wide.
+     QT_TRANSLATE_NOOP("Instructions", "Bug Reports"), BugReport},
     {"general", TopicText, kTextArea, texts::kGeneral, General},
     {"versions", TopicText, kTextArea, texts::kVersions, Versions},
     {"hours", TopicText, kTextArea, texts::kHours, Hours},
@@ -48,8 +63,10 @@ constexpr HelpRow kRows[] = {
 }  // namespace
 
 InstructionsWindow::InstructionsWindow() : QWidget(nullptr, kFixedWindowFlags) {
-    setUpFixedWindow(this, "instructions2", QStringLiteral("Tavrin Instructions"), kClientArea);
-    const std::vector<BuiltLabel> labels = addHelpRows(this, kRows);
+    //: The window's title; Tavrin is the program's name.
+    setUpFixedWindow(this, "instructions2", QCoreApplication::translate("Instructions", "Tavrin Instructions"),
+                     kClientArea);
+    const std::vector<BuiltLabel> labels = addHelpRows(this, kRows, "Instructions");
     for (const BuiltLabel& built : labels) {
         if (built.row->look == TopicText) {
             m_texts.emplace_back(built.row->topic, built.label);

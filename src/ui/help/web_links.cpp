@@ -1,5 +1,6 @@
 #include "ui/help/web_links.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <utility>
 
@@ -26,7 +27,10 @@ UrlOpener setUrlOpener(UrlOpener opener) {
 void openInNewBrowserWindow(QWidget* parent, const QString& url) {
     // Whether the page gets a new window or a tab is the browser's choice; nothing is kept between uses.
     if (!currentOpener()(QUrl(url))) {
-        showMessage(parent, QStringLiteral("Tavrin could not open a web browser. The page is at ") + url);
+        //: A message; Tavrin is the program's name, and the web address follows.
+        showMessage(
+            parent,
+            QCoreApplication::translate("WebLinks", "Tavrin could not open a web browser. The page is at ") + url);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/main/accessibility.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 
@@ -12,7 +13,7 @@ void describeControl(const ControlRow& row, QWidget* control) {
         control->setAccessibleDescription(categoryText(row.description, row.category));
     }
     if (row.accessibleName != nullptr) {
-        control->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        control->setAccessibleName(QCoreApplication::translate("MainWindow", row.accessibleName));
     }
     // A player copies a figure to paste it elsewhere; clicking one still runs nothing.
     if (row.role == Role::Result) {

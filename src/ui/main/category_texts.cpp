@@ -1,5 +1,6 @@
 #include "ui/main/category_texts.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include "tavrin/experience_tables.h"
@@ -12,7 +13,7 @@ QString levelHundredTotal(int category) {
 }
 
 QString categoryText(const char* pattern, int category) {
-    const QString text = QString::fromUtf8(pattern);
+    const QString text = QCoreApplication::translate("MainWindow", pattern);
     return text.contains(QLatin1String("%1")) ? text.arg(levelHundredTotal(category)) : text;
 }
 

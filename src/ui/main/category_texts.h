@@ -1,16 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace tavrin::ui {
 
 /** A category's heading, over its species list and in the finder's matches: "600,000 EXP". */
-inline constexpr const char* kCategoryHeading = "%1 EXP";
+//: A heading over a species list, 105 px wide: an experience group by its experience points at level 100.
+inline constexpr const char* kCategoryHeading = QT_TRANSLATE_NOOP("MainWindow", "%1 EXP");
 
 /** The level-100 total of category 1..6, as the game writes it: "1,059,860". */
 QString levelHundredTotal(int category);
 
-/** `pattern` with category `category`'s level-100 total in place of %1; a pattern without %1 stays as it is. */
+/**
+ * A text of the main window's table in the interface's language, with category `category`'s level-100 total in
+ * place of %1; a pattern without %1 takes no total.
+ */
 QString categoryText(const char* pattern, int category);
 
 }  // namespace tavrin::ui

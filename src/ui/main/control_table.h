@@ -32,6 +32,7 @@ enum class Role {
     Prompt,            // in the Calculate spot until a category is chosen
     Result,            // the label that ControlRow::result's updates write to
     GameVersionLabel,
+    VersionCaption,  // the program's name and version, which the window writes
     SiteLink,
 };
 inline constexpr Role kLastRole = Role::SiteLink;  // new roles come before it, or take its place here
@@ -69,6 +70,7 @@ constexpr RoleRule ruleFor(Role role) {
             return {List, Once};
         case Role::Prompt:
         case Role::GameVersionLabel:
+        case Role::VersionCaption:
             return {Label, Once};
         case Role::Result:
             return {Label, Any};
@@ -81,7 +83,8 @@ constexpr RoleRule ruleFor(Role role) {
 /**
  * Everything about one control of the main window: what it is, its name and twips rectangle (inside the frame
  * above it, for a framed control), its text, the calculator whose panel shows it, what it tells screen readers,
- * and its role in the wiring. The text and description of a category's row may hold its level-100 total as %1.
+ * and its role in the wiring. Texts are English, marked for translation and shown in the interface's language;
+ * the text and description of a category's row may hold its level-100 total as %1.
  * Rows are written with the makers below:
  *
  *     textBox("Text1", "0", {240, 1560, 1695, 285}).on(ProgramOption::ByHours).as(Role::HoursInput)

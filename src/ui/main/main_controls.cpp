@@ -1,13 +1,12 @@
 #include "ui/main/main_controls.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "ui/main/category_texts.h"
 #include "ui/main/table_rules.h"
-#include "ui/shared/joined_text.h"
-#include "ui/shared/site_settings.h"
 
 namespace tavrin::ui {
 namespace {
@@ -15,15 +14,15 @@ namespace {
 using enum ProgramOption;
 using enum ControlLook;
 
-constexpr auto kVersionCaption = joinedText("Tavrin  Version ", shortVersion);  // two blanks after the name
-
 // The rows of category k, 1..6, whose texts name it by its total at level 100.
 constexpr ControlRow categoryButton(int k, const char* name, TwipsRect rect) {
-    return button(name, "Calculate", rect)
+    //: The button is 113 px wide.
+    return button(name, QT_TRANSLATE_NOOP("MainWindow", "Calculate"), rect)
         .on(ByLevel)
         .as(Role::CalculateByLevel)
         .of(k)
-        .describedAs("Works out the hours to the desired level in the %1 EXP group");
+        //: For screen readers; %1 is the group's experience points at level 100, as "600,000".
+        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Works out the hours to the desired level in the %1 EXP group"));
 }
 constexpr ControlRow categoryHeading(int k, const char* name, TwipsRect rect) {
     return label(name, kCategoryHeading, rect).looking(Header).on(ByLevel).of(k).labelling();
@@ -33,15 +32,19 @@ constexpr ControlRow speciesList(int k, const char* name, TwipsRect rect) {
         .on(ByLevel)
         .as(Role::SpeciesList)
         .of(k)
-        .describedAs("Species of this experience group; choosing one selects the group");
+        //: For screen readers.
+        .describedAs(
+            QT_TRANSLATE_NOOP("MainWindow", "Species of this experience group; choosing one selects the group"));
 }
 constexpr ControlRow categoryOption(int k, const char* name, TwipsRect rect) {
-    return option(name, "%1", rect)
+    //: An experience group's option, named by its experience points at level 100, as "600,000"; 73 px wide.
+    return option(name, QT_TRANSLATE_NOOP("MainWindow", "%1"), rect)
         .on(ByLevel)
         .framed()
         .as(Role::CategoryOption)
         .of(k)
-        .describedAs("Experience group of the Pokemon that need %1 EXP for level 100");
+        //: For screen readers; %1 is the group's experience points at level 100, as "600,000".
+        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Experience group of the Pokemon that need %1 EXP for level 100"));
 }
 
 // Rows in the order the controls are made, which is also their stacking order: frames before the options they
@@ -49,29 +52,50 @@ constexpr ControlRow categoryOption(int k, const char* name, TwipsRect rect) {
 // they show, so their descriptions say what it is; a player may select one to copy it.
 constexpr auto kRows = std::to_array<ControlRow>({
     // Left column: program options and inputs.
-    frame("Frame2", "Choose Program Option", {120, 120, 1935, 1095}),
-    option("Option1", "Calculate by hours", {120, 240, 1695, 255}).framed().selecting(ByHours),
-    option("Option2", "Calculate by level", {120, 500, 1695, 255}).framed().selecting(ByLevel),
-    option("Option9", "Calculate hatching", {120, 760, 1695, 255}).framed().selecting(Hatching),
-    label("Label5", "Input Hours:", {240, 1320, 1695, 255}).on(ByHours).labelling(),
+    //: The frame is 129 px wide.
+    frame("Frame2", QT_TRANSLATE_NOOP("MainWindow", "Choose Program Option"), {120, 120, 1935, 1095}),
+    //: Keep short: the option is 113 px wide, the button included.
+    option("Option1", QT_TRANSLATE_NOOP("MainWindow", "Calculate by hours"), {120, 240, 1695, 255})
+        .framed()
+        .selecting(ByHours),
+    //: Keep short: the option is 113 px wide, the button included.
+    option("Option2", QT_TRANSLATE_NOOP("MainWindow", "Calculate by level"), {120, 500, 1695, 255})
+        .framed()
+        .selecting(ByLevel),
+    //: Keep short: the option is 113 px wide, the button included.
+    option("Option9", QT_TRANSLATE_NOOP("MainWindow", "Calculate hatching"), {120, 760, 1695, 255})
+        .framed()
+        .selecting(Hatching),
+    //: Keep short: the label is 113 px wide.
+    label("Label5", QT_TRANSLATE_NOOP("MainWindow", "Input Hours:"), {240, 1320, 1695, 255}).on(ByHours).labelling(),
     textBox("Text1", "0", {240, 1560, 1695, 285})
         .on(ByHours)
         .as(Role::HoursInput)
-        .describedAs("Hours the console runs the trick"),
-    label("Label6", "Input Current Exp:", {240, 1920, 1695, 255}).on(ByLevel).labelling(),
+        //: For screen readers.
+        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Hours the console runs the trick")),
+    //: Keep short: the label is 113 px wide.
+    label("Label6", QT_TRANSLATE_NOOP("MainWindow", "Input Current Exp:"), {240, 1920, 1695, 255})
+        .on(ByLevel)
+        .labelling(),
     textBox("Text3", "1", {240, 2160, 1695, 285})
         .on(ByLevel)
         .as(Role::CurrentExpInput)
-        .describedAs("Experience points the Pokemon has now"),
-    label("Label7", "Input Desired level:", {240, 2520, 1695, 255}).on(ByLevel).labelling(),
+        //: For screen readers.
+        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Experience points the Pokemon has now")),
+    //: Keep short: the label is 113 px wide.
+    label("Label7", QT_TRANSLATE_NOOP("MainWindow", "Input Desired level:"), {240, 2520, 1695, 255})
+        .on(ByLevel)
+        .labelling(),
     textBox("Text4", "2", {240, 2760, 1695, 285})
         .on(ByLevel)
         .as(Role::DesiredLevelInput)
-        .describedAs("Level the Pokemon should reach"),
-    button("calhours", "Calculate", {240, 3440, 1695, 375})
+        //: For screen readers.
+        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Level the Pokemon should reach")),
+    button("calhours", QT_TRANSLATE_NOOP("MainWindow", "Calculate"), {240, 3440, 1695, 375})
         .on(ByHours)
         .as(Role::CalculateByHours)
-        .describedAs("Works out the experience points gained in the hours typed"),
+        //: For screen readers.
+        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Works out the experience points gained in the hours typed")),
     categoryButton(1, "cat1", {240, 3435, 1695, 375}),
     categoryButton(2, "cat2", {240, 3440, 1695, 375}),
     categoryButton(3, "cat3", {240, 3440, 1695, 375}),
@@ -79,7 +103,10 @@ constexpr auto kRows = std::to_array<ControlRow>({
     categoryButton(5, "cat5", {240, 3440, 1695, 375}),
     categoryButton(6, "cat6", {240, 3440, 1695, 375}),
     // Widened on either side (from 240, 1695 wide), so that the prompt shows whole in the 8-point default font.
-    label("Label13", "Select an Exp Category", {195, 3480, 1785, 255}).on(ByLevel).as(Role::Prompt),
+    //: Keep short: the label is 119 px wide.
+    label("Label13", QT_TRANSLATE_NOOP("MainWindow", "Select an Exp Category"), {195, 3480, 1785, 255})
+        .on(ByLevel)
+        .as(Role::Prompt),
 
     // Middle column: species lists by category, or the hatch list, over the version label.
     categoryHeading(1, "Label14", {2280, 120, 1575, 255}),
@@ -94,65 +121,107 @@ constexpr auto kRows = std::to_array<ControlRow>({
     speciesList(5, "List11", {2280, 2520, 1575, 645}),
     categoryHeading(6, "Label19", {3960, 2280, 1575, 255}),
     speciesList(6, "List12", {3960, 2520, 1575, 645}),
-    label("Label12", "Egg to Hatch", {2280, 120, 3255, 255}).looking(Header).on(Hatching).labelling(),
+    //: The heading is 217 px wide.
+    label("Label12", QT_TRANSLATE_NOOP("MainWindow", "Egg to Hatch"), {2280, 120, 3255, 255})
+        .looking(Header)
+        .on(Hatching)
+        .labelling(),
     list("List13", {2280, 360, 3255, 2790})
         .on(Hatching)
         .as(Role::HatchList)
-        .describedAs("Choosing a species works out the hours its egg takes to hatch"),
-    label("themode", "FR/LG Mode", {2280, 3600, 3255, 375})
+        //: For screen readers.
+        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Choosing a species works out the hours its egg takes to hatch")),
+    label("themode", QT_TRANSLATE_NOOP("MainWindow", "FR/LG Mode"), {2280, 3600, 3255, 375})
         .looking(Mode)
         .as(Role::GameVersionLabel)
-        .describedAs("Game version whose rates the calculations use"),
+        //: For screen readers.
+        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Game version whose rates the calculations use")),
 
     // Right column: category options or hatching result, then the by-hours and by-level results.
-    frame("Frame1", "Exp Category", {5760, 120, 2775, 1740}).on(ByLevel),
+    //: The frame is 185 px wide.
+    frame("Frame1", QT_TRANSLATE_NOOP("MainWindow", "Exp Category"), {5760, 120, 2775, 1740}).on(ByLevel),
     categoryOption(1, "Option3", {120, 360, 1095, 255}),
     categoryOption(2, "Option4", {120, 840, 1095, 255}),
     categoryOption(3, "Option5", {120, 1320, 1095, 255}),
     categoryOption(4, "Option6", {1440, 360, 1095, 255}),
     categoryOption(5, "Option7", {1440, 840, 1095, 255}),
     categoryOption(6, "Option8", {1440, 1320, 1095, 255}),
-    label("Label20", "takes", {6360, 360, 1575, 255})
+    //: Before a hatching result: "Pikachu / takes / 2,560 steps / to hatch, so / it would take / 12.5 hours."
+    //: Keep short: the label is 105 px wide.
+    label("Label20", QT_TRANSLATE_NOOP("MainWindow", "takes"), {6360, 360, 1575, 255})
         .on(Hatching)
         .showing(Control::Label20)
-        .describedAs("Species whose egg hatches"),
-    label("Label21", "steps", {6600, 600, 1095, 255})
+        //: For screen readers.
+        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Species whose egg hatches")),
+    //: Before a hatching result: "Pikachu / takes / 2,560 steps / to hatch, so / it would take / 12.5 hours."
+    //: Keep short: the label is 73 px wide.
+    label("Label21", QT_TRANSLATE_NOOP("MainWindow", "steps"), {6600, 600, 1095, 255})
         .on(Hatching)
         .showing(Control::Label21)
-        .describedAs("Egg steps to hatch"),
-    label("Label22", "to hatch, so", {6600, 840, 1095, 255}).on(Hatching),
-    label("Label23", "it would take", {6600, 1080, 1095, 255}).on(Hatching),
-    label("Label24", "hours.", {6600, 1320, 1095, 255})
+        //: For screen readers.
+        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Egg steps to hatch")),
+    //: Part of a hatching result: "Pikachu / takes / 2,560 steps / to hatch, so / it would take / 12.5 hours."
+    //: Keep short: the label is 73 px wide.
+    label("Label22", QT_TRANSLATE_NOOP("MainWindow", "to hatch, so"), {6600, 840, 1095, 255}).on(Hatching),
+    //: Part of a hatching result: "Pikachu / takes / 2,560 steps / to hatch, so / it would take / 12.5 hours."
+    //: Keep short: the label is 73 px wide.
+    label("Label23", QT_TRANSLATE_NOOP("MainWindow", "it would take"), {6600, 1080, 1095, 255}).on(Hatching),
+    //: Before a hatching result: "Pikachu / takes / 2,560 steps / to hatch, so / it would take / 12.5 hours."
+    //: Keep short: the label is 73 px wide.
+    label("Label24", QT_TRANSLATE_NOOP("MainWindow", "hours."), {6600, 1320, 1095, 255})
         .on(Hatching)
         .showing(Control::Label24)
-        .describedAs("Hours of the trick to hatch the egg"),
+        //: For screen readers.
+        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Hours of the trick to hatch the egg")),
     // Widened as Label13, from 5880, 1095.
-    label("Label2", "You would gain", {5850, 2040, 1155, 255}).on(ByHours),
+    //: Part of a by-hours result: "You would gain / 5,000 / exp points in / 10 hours."
+    //: Keep short: the label is 77 px wide.
+    label("Label2", QT_TRANSLATE_NOOP("MainWindow", "You would gain"), {5850, 2040, 1155, 255}).on(ByHours),
     label("Label1", "0", {5880, 2280, 1095, 255})
         .on(ByHours)
         .showing(Control::Label1)
-        .describedAs("Experience points gained"),
-    label("Label3", "exp points in", {5880, 2520, 1095, 255}).on(ByHours),
-    label("Label4", "0 hours.", {5880, 2760, 1095, 255})
+        //: For screen readers.
+        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Experience points gained")),
+    //: Part of a by-hours result: "You would gain / 5,000 / exp points in / 10 hours."
+    //: Keep short: the label is 73 px wide.
+    label("Label3", QT_TRANSLATE_NOOP("MainWindow", "exp points in"), {5880, 2520, 1095, 255}).on(ByHours),
+    //: Before a by-hours result: "You would gain / 5,000 / exp points in / 10 hours."
+    //: Keep short: the label is 73 px wide.
+    label("Label4", QT_TRANSLATE_NOOP("MainWindow", "0 hours."), {5880, 2760, 1095, 255})
         .on(ByHours)
         .showing(Control::Label4)
-        .describedAs("Hours the trick runs"),
-    label("Label10", "You'd get to", {7320, 2040, 1095, 255}).on(ByLevel),
-    label("Label9", "level", {7320, 2280, 1095, 255}).on(ByLevel),
-    label("Label11", "0", {7320, 2520, 1095, 255}).on(ByLevel).showing(Control::Label11).describedAs("Level reached"),
+        //: For screen readers.
+        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Hours the trick runs")),
+    //: Part of a by-level result: "You'd get to / level / 50 / in 12.5 hours."
+    //: Keep short: the label is 73 px wide.
+    label("Label10", QT_TRANSLATE_NOOP("MainWindow", "You'd get to"), {7320, 2040, 1095, 255}).on(ByLevel),
+    //: Part of a by-level result: "You'd get to / level / 50 / in 12.5 hours."
+    //: Keep short: the label is 73 px wide.
+    label("Label9", QT_TRANSLATE_NOOP("MainWindow", "level"), {7320, 2280, 1095, 255}).on(ByLevel),
+    label("Label11", "0", {7320, 2520, 1095, 255})
+        .on(ByLevel)
+        .showing(Control::Label11)
+        //: For screen readers.
+        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Level reached")),
     // Reaches 15 twips past the right edge line, which it leaves to show through.
-    label("Label8", "in 0 hours.", {7080, 2760, 1575, 255})
+    //: Before a by-level result: "You'd get to / level / 50 / in 12.5 hours."
+    //: Keep short: the label is 105 px wide.
+    label("Label8", QT_TRANSLATE_NOOP("MainWindow", "in 0 hours."), {7080, 2760, 1575, 255})
         .on(ByLevel)
         .seeThrough()
         .showing(Control::Label8)
-        .describedAs("Hours of the trick to reach that level"),
+        //: For screen readers.
+        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Hours of the trick to reach that level")),
 
     // Footer of the right column; the logo runs 75 twips past the client area and is cut there.
-    label("Label33", kVersionCaption.data(), {5760, 3495, 2055, 255}).looking(Footer),
+    label("Label33", nullptr, {5760, 3495, 2055, 255}).looking(Footer).as(Role::VersionCaption),
     siteLink("Label32", {5760, 3840, 2055, 255})
         .looking(Link)
-        .describedAs("Opens the maker's home page in the web browser"),
-    logo("Image1", {7620, 3100, 1125, 1125}).namedAs("Tavrin logo"),
+        //: For screen readers.
+        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Opens the maker's home page in the web browser")),
+    logo("Image1", {7620, 3100, 1125, 1125})
+        //: For screen readers.
+        .namedAs(QT_TRANSLATE_NOOP("MainWindow", "Tavrin logo")),
 });
 
 // The Tab order, first to last: each control the user can Tab to, by name.

@@ -171,11 +171,16 @@ void MainWindow::attach(const ControlRow& row, QWidget* control) {
         case Role::Result:
             m_results[static_cast<std::size_t>(row.result)] = static_cast<QLabel*>(control);
             if (row.panel == ProgramOption::Hatching) {
-                m_hatchResults.emplace_back(static_cast<QLabel*>(control), QString::fromUtf8(row.text));
+                m_hatchResults.emplace_back(static_cast<QLabel*>(control), static_cast<QLabel*>(control)->text());
             }
             break;
         case Role::GameVersionLabel:
             m_gameVersionLabel = static_cast<QLabel*>(control);
+            break;
+        case Role::VersionCaption:
+            //: The footer, 137 px wide; %1 is the version, as "1.0". Two blanks follow the program's name.
+            static_cast<QLabel*>(control)->setText(
+                QCoreApplication::translate("MainWindow", "Tavrin  Version %1").arg(QLatin1String(shortVersion)));
             break;
         case Role::SiteLink:
             connect(static_cast<ClickableLabel*>(control), &ClickableLabel::clicked, this,
@@ -188,10 +193,13 @@ void MainWindow::attach(const ControlRow& row, QWidget* control) {
 }
 
 void MainWindow::buildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    //: A menu; the letter after & is its access key, Alt+F, unique in the menu bar.
+    QMenu* file = menuBar()->addMenu(QCoreApplication::translate("MainWindow", "&File"));
     file->setObjectName(QStringLiteral("menuFile"));
-    m_fireRed = file->addAction(QStringLiteral("FR / &LG"));
-    m_ruby = file->addAction(QStringLiteral("&R / S"));
+    //: The FireRed/LeafGreen games, as the game version. The letter after & is the access key, unique in the menu.
+    m_fireRed = file->addAction(QCoreApplication::translate("MainWindow", "FR / &LG"));
+    //: The Ruby/Sapphire games, as the game version. The letter after & is the access key, unique in the menu.
+    m_ruby = file->addAction(QCoreApplication::translate("MainWindow", "&R / S"));
     auto* versions = new QActionGroup(this);
     for (QAction* version : {m_fireRed, m_ruby}) {
         version->setCheckable(true);
@@ -202,7 +210,8 @@ void MainWindow::buildMenus() {
     m_fireRed->setChecked(true);
     connect(m_fireRed, &QAction::triggered, this, [this] { selectGameVersion(GameVersion::FireRedLeafGreen); });
     connect(m_ruby, &QAction::triggered, this, [this] { selectGameVersion(GameVersion::RubySapphire); });
-    QAction* exit = file->addAction(QStringLiteral("E&xit"));
+    //: The letter after & is the access key, unique in the menu.
+    QAction* exit = file->addAction(QCoreApplication::translate("MainWindow", "E&xit"));
     exit->setObjectName(QStringLiteral("menuExit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
@@ -210,16 +219,20 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::buildHelpMenu() {
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    //: A menu; the letter after & is its access key, Alt+H, unique in the menu bar.
+    QMenu* help = menuBar()->addMenu(QCoreApplication::translate("MainWindow", "&Help"));
     help->setObjectName(QStringLiteral("menuHelp"));
-    QAction* instructions = help->addAction(QStringLiteral("&Instructions"));
+    //: Opens the Instructions window. The letter after & is the access key, unique in the menu.
+    QAction* instructions = help->addAction(QCoreApplication::translate("MainWindow", "&Instructions"));
     instructions->setObjectName(QStringLiteral("menuInstructions"));
     connect(instructions, &QAction::triggered, this, [this] { showInstructionsWindow(this); });
-    QAction* report = help->addAction(QStringLiteral("&Bug Report"));
+    //: Opens the page for bug reports in the web browser. The letter after & is the access key, unique in the menu.
+    QAction* report = help->addAction(QCoreApplication::translate("MainWindow", "&Bug Report"));
     report->setObjectName(QStringLiteral("menuReport"));
     connect(report, &QAction::triggered, this,
             [this] { openInNewBrowserWindow(this, QString::fromLatin1(bugReportUrl)); });
-    QAction* about = help->addAction(QStringLiteral("&About Tavrin"));
+    //: Opens the About window; Tavrin is the program's name. The letter after & is the access key, unique in the menu.
+    QAction* about = help->addAction(QCoreApplication::translate("MainWindow", "&About Tavrin"));
     about->setObjectName(QStringLiteral("menuAbout"));
     connect(about, &QAction::triggered, this, [this] { showAboutWindow(this); });
 }
@@ -312,8 +325,12 @@ void MainWindow::selectGameVersion(GameVersion version) {
     for (const auto& [result, firstText] : m_hatchResults) {
         result->setText(firstText);
     }
-    m_gameVersionLabel->setText(version == GameVersion::FireRedLeafGreen ? QStringLiteral("FR/LG Mode")
-                                                                         : QStringLiteral("R/S Mode"));
+    //: The game version whose rates are used, in a large font; keep short: the label is 217 px wide.
+    m_gameVersionLabel->setText(version == GameVersion::FireRedLeafGreen
+                                    ? QCoreApplication::translate("MainWindow", "FR/LG Mode")
+                                    //: The game version whose rates are used, in a large font; keep short: the
+                                    //: label is 217 px wide.
+                                    : QCoreApplication::translate("MainWindow", "R/S Mode"));
 }
 
 // Ctrl+F on the by-level or hatching panel: a species is found by its name and chosen in its list as a click would.

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QListView>
 #include <QPainter>
@@ -16,7 +17,6 @@
 namespace tavrin::ui {
 namespace {
 
-const QString kNoMatch = QStringLiteral("No species matches");
 constexpr int kVisibleMatches = 8;
 // Room for a name in another language beside the list's, "Kapoera — Hitmontop", however narrow the field.
 constexpr int kPopupCharacters = 30;
@@ -37,15 +37,26 @@ QStringList listTitles(SpeciesPanel panel) {
 }
 
 QString unlistedNote(SpeciesPanel panel) {
-    return panel == SpeciesPanel::Hatching ? QStringLiteral("not in the list") : QStringLiteral("not in the lists");
+    //: Beside a species found that the hatch list does not hold.
+    return panel == SpeciesPanel::Hatching ? QCoreApplication::translate("SpeciesFinder", "not in the list")
+                                           //: Beside a species found that no experience group's list holds.
+                                           : QCoreApplication::translate("SpeciesFinder", "not in the lists");
+}
+
+// Shown where the field has room, when it is shown: made at first use, the text would miss the translation.
+QString noMatchNote() {
+    //: Said at the right end of the find field, beside what was typed, when no name matches it.
+    return QCoreApplication::translate("SpeciesFinder", "No species matches");
 }
 
 }  // namespace
 
 SpeciesFinder::SpeciesFinder(QWidget* parent) : QLineEdit(parent) {
-    setAccessibleName(QStringLiteral("Find a species"));
+    //: The find field's name and its grey hint while empty, in a field about 150 px wide.
+    const QString name = QCoreApplication::translate("SpeciesFinder", "Find a species");
+    setAccessibleName(name);
     setMaxLength(kMaxTyped);
-    setPlaceholderText(QStringLiteral("Find a species"));
+    setPlaceholderText(name);
     hide();
     connect(this, &QLineEdit::textChanged, this, &SpeciesFinder::find);
 }
@@ -81,7 +92,8 @@ void SpeciesFinder::buildPopup() {
     m_completer->setWidget(this);
     auto* list = qobject_cast<QListView*>(m_completer->popup());
     list->setUniformItemSizes(true);
-    list->setAccessibleName(QStringLiteral("Species found"));
+    //: For screen readers: the list of species whose names match what was typed.
+    list->setAccessibleName(QCoreApplication::translate("SpeciesFinder", "Species found"));
     connect(m_completer, qOverload<const QModelIndex&>(&QCompleter::activated), this, &SpeciesFinder::pick);
 }
 
@@ -127,10 +139,11 @@ void SpeciesFinder::showNoMatch(bool noMatch) {
         return;
     }
     m_noMatch = noMatch;
-    const int noteWidth = fontMetrics().horizontalAdvance(kNoMatch) + fontMetrics().averageCharWidth();
+    const QString note = noMatchNote();
+    const int noteWidth = fontMetrics().horizontalAdvance(note) + fontMetrics().averageCharWidth();
     const int room = std::max(0, width() - fontMetrics().averageCharWidth() * kTypedCharacters);
     setTextMargins(0, 0, noMatch ? std::min(noteWidth, room) : 0, 0);
-    setAccessibleDescription(noMatch ? kNoMatch : QString());
+    setAccessibleDescription(noMatch ? note : QString());
     update();
 }
 
@@ -146,7 +159,7 @@ void SpeciesFinder::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::PlaceholderText));
     painter.drawText(note, Qt::AlignRight | Qt::AlignVCenter,
-                     fontMetrics().elidedText(kNoMatch, Qt::ElideRight, note.width()));
+                     fontMetrics().elidedText(noMatchNote(), Qt::ElideRight, note.width()));
 }
 
 void SpeciesFinder::keyPressEvent(QKeyEvent* event) {
