@@ -1,0 +1,45 @@
+#include "ui/shared/translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "ui/shared/interface_language.h"
+
+namespace tavrin::ui {
+namespace {
+
+// Where the build puts the compiled translations/tavrin_<code>.ts files.
+const char* const kTranslationsFolder = ":/tavrin/translations";
+
+// Owned by the application, which outlives every window that reads it.
+void installTranslator(const QString& file, const QString& folder) {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(file, folder) || !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+    }
+}
+
+}  // namespace
+
+QStringList shippedLanguages() {
+    QStringList languages{QString::fromLatin1(kSourceLanguage)};
+    const QStringList files = QDir(QString::fromLatin1(kTranslationsFolder))
+                                  .entryList({QStringLiteral("tavrin_*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        languages << file.sliced(7, file.size() - 10);  // between "tavrin_" and ".qm"
+    }
+    return languages;
+}
+
+void installTranslations(const QString& language) {
+    if (language == QLatin1String(kSourceLanguage)) {
+        return;
+    }
+    installTranslator(QStringLiteral("tavrin_") + language, QString::fromLatin1(kTranslationsFolder));
+    // Qt's own texts, for the language chosen here rather than the system locale's first.
+    installTranslator(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+}  // namespace tavrin::ui

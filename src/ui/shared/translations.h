@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tavrin::ui {
+
+/** The codes of the languages the program speaks: "en", then those whose translation is built in, in order. */
+QStringList shippedLanguages();
+
+/**
+ * Makes the program speak `language`, one of shippedLanguages(): its own texts, and the toolkit's (a text box's
+ * context menu, a message box's button) where the system holds them. English installs nothing. Call once, after
+ * the QApplication is made and before any window is built; main() and the tests that ask for a language do.
+ */
+void installTranslations(const QString& language);
+
+}  // namespace tavrin::ui
