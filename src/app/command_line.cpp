@@ -8,10 +8,13 @@
 
 #include "app/command_line_texts.h"
 #include "ui/shared/site_settings.h"
+#include "ui/shared/translations.h"
 
 namespace tavrin::app {
 
 namespace {
+
+namespace texts = command_line_texts;
 
 constexpr int usageErrorStatus = 2;
 // A usage error quotes this much of an argument, which may be as long as the shell allows.
@@ -54,8 +57,12 @@ QString quoted(const QString& argument) {
     return QStringLiteral("'%1...'").arg(argument.left(length));
 }
 
+QString translated(const char* text) {
+    return QCoreApplication::translate("CommandLine", text);
+}
+
 int usageError(const QString& message) {
-    print(stderr, QStringLiteral("tavrin: %1\nTry 'tavrin --help' for more information.\n").arg(message));
+    print(stderr, QStringLiteral("tavrin: %1\n%2\n").arg(message, translated(texts::kHint)));
     return usageErrorStatus;
 }
 
@@ -65,12 +72,12 @@ QString parseError(const QCommandLineParser& parser) {
     if (unknown.isEmpty()) {
         return parser.errorText();  // a known option, without its value or with one it takes none for
     }
-    return QStringLiteral("Unknown option %1.").arg(quoted(unknown.constFirst()));
+    return translated(texts::kUnknownOption).arg(quoted(unknown.constFirst()));
 }
 
 }  // namespace
 
-std::optional<int> answerCommandLine(int argc, char** argv) {
+std::optional<int> answerCommandLine(int argc, char** argv, QString& language) {
     if (argc <= 1) {  // started from the menu: nothing to parse, and half a millisecond kept off the start
         return std::nullopt;
     }
@@ -81,18 +88,20 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     arguments.front() = programName;
     int argumentCount = argc;
     const QCoreApplication decoder(argumentCount, arguments.data());
+    ui::installTranslations(ui::desktopInterfaceLanguage());  // for this application alone, gone with it
     QCommandLineParser parser;
     // The toolkit's options have one dash, as X11 programs' do.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("A calculator for the Game Boy Advance experience tricks of Pokemon FireRed/LeafGreen and "
-                       "Ruby/Sapphire."));
+    parser.setApplicationDescription(translated(texts::kDescription));
     // Own options rather than addHelpOption(), which would add --help-all too.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString::fromUtf8(helpOptionText));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, translated(texts::kHelpOption));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QString::fromUtf8(versionOptionText));
+                                     translated(texts::kVersionOption));
+    const QCommandLineOption languageOption(QStringLiteral("language"), translated(texts::kLanguageOption),
+                                            translated(texts::kLanguageValue));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(languageOption);
     addToolkitOptions(parser);
 
     if (!parser.parse(QCoreApplication::arguments())) {
@@ -100,7 +109,7 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     }
     if (!parser.positionalArguments().isEmpty()) {
         return usageError(
-            QStringLiteral("Unexpected argument %1.").arg(quoted(parser.positionalArguments().constFirst())));
+            translated(texts::kUnexpectedArgument).arg(quoted(parser.positionalArguments().constFirst())));
     }
     if (parser.isSet(help)) {
         print(stdout, parser.helpText());
@@ -109,6 +118,14 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     if (parser.isSet(version)) {
         print(stdout, QStringLiteral("Tavrin %1\n").arg(QString::fromLatin1(ui::appVersion)));
         return 0;
+    }
+    if (parser.isSet(languageOption)) {
+        const QStringList shipped = ui::shippedLanguages();
+        language = parser.value(languageOption);
+        if (!shipped.contains(language)) {
+            return usageError(
+                translated(texts::kUnknownLanguage).arg(quoted(language), shipped.join(QStringLiteral(", "))));
+        }
     }
     return std::nullopt;
 }

@@ -7,14 +7,17 @@
 #include "app/scale_factors.h"
 #include "ui/main/main_window.h"
 #include "ui/shared/application_setup.h"
+#include "ui/shared/translations.h"
 
 int main(int argc, char* argv[]) {
-    if (const std::optional<int> status = tavrin::app::answerCommandLine(argc, argv)) {
+    QString language;  // the desktop's unless --language asks for one
+    if (const std::optional<int> status = tavrin::app::answerCommandLine(argc, argv, language)) {
         return *status;
     }
     tavrin::app::dropUnusableScaleFactors();
     const std::unique_ptr<QApplication> app = tavrin::app::openApplication(argc, argv);
     tavrin::ui::setUpApplication();
+    tavrin::ui::installTranslations(language.isEmpty() ? tavrin::ui::desktopInterfaceLanguage() : language);
     tavrin::ui::MainWindow window;
     window.show();
     return app->exec();

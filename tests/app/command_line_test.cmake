@@ -30,13 +30,22 @@ function(expect what)
 endfunction()
 
 set(usage "^Usage: tavrin \\[options\\]\nA calculator for the Game Boy Advance experience tricks[^\n]*\n\n")
-set(options "Options:\n  -h, --help +Print [^\n]+\n  -v, --version +Print [^\n]+\n$")
-expect("--help lists the two options" ARGS --help STATUS 0 STDOUT "${usage}${options}" STDERR "^$")
+set(options "Options:\n  -h, --help +Print [^\n]+\n  -v, --version +Print [^\n]+\n  --language <CODE> +Use [^\n]+\n$")
+expect("--help lists the three options" ARGS --help STATUS 0 STDOUT "${usage}${options}" STDERR "^$")
 expect("-h is --help" ARGS -h STATUS 0 STDOUT "${usage}" STDERR "^$")
 expect("--version" ARGS --version STATUS 0 STDOUT "^Tavrin ${VERSION}\n$" STDERR "^$")
 expect("-v is --version" ARGS -v STATUS 0 STDOUT "^Tavrin ${VERSION}\n$" STDERR "^$")
 expect("the toolkit's options pass, with a value apart or after =" STATUS 0 STDOUT "^Tavrin ${VERSION}\n$"
        STDERR "^$" ARGS -style fusion -platform xcb -reverse -session 1a2b -stylesheet=none.qss --version)
+
+expect("--language takes a language shipped" ARGS --language en --version STATUS 0 STDOUT "^Tavrin ${VERSION}\n$"
+       STDERR "^$")
+expect("an unknown language is refused, naming those shipped" ARGS --language xx STATUS 2 STDOUT "^$"
+       STDERR "^tavrin: Unknown language 'xx'\\. The languages are en[a-z, ]*\\.${hint}")
+expect("--language needs its code" ARGS --language STATUS 2 STDOUT "^$"
+       STDERR "^tavrin: Missing value after '--language'\\.${hint}")
+expect("under the C locale, LANGUAGE does not change Qt's own messages" ENV LANGUAGE=de ARGS --bogus STATUS 2
+       STDOUT "^$" STDERR "^tavrin: Unknown option 'bogus'\\.${hint}")
 
 expect("an unknown option is named" ARGS --bogus STATUS 2 STDOUT "^$"
        STDERR "^tavrin: Unknown option 'bogus'\\.${hint}")

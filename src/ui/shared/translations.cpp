@@ -33,6 +33,10 @@ QStringList shippedLanguages() {
     return languages;
 }
 
+QString desktopInterfaceLanguage() {
+    return chooseInterfaceLanguage(desktopLanguageSources(), shippedLanguages());
+}
+
 void installTranslations(const QString& language) {
     if (language == QLatin1String(kSourceLanguage)) {
         return;

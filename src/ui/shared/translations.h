@@ -8,6 +8,9 @@ namespace tavrin::ui {
 /** The codes of the languages the program speaks: "en", then those whose translation is built in, in order. */
 QStringList shippedLanguages();
 
+/** The language the desktop asks for, of those shipped (see chooseInterfaceLanguage). */
+QString desktopInterfaceLanguage();
+
 /**
  * Makes the program speak `language`, one of shippedLanguages(): its own texts, and the toolkit's (a text box's
  * context menu, a message box's button) where the system holds them. English installs nothing. Call once, after
