@@ -1,5 +1,5 @@
 // Drives the main window offscreen, as the window tests do, and writes a PNG of each of its states into the folder
-// given (default: here).
+// given (default: here), in the language given by its code (default: English).
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
@@ -11,6 +11,7 @@
 #include "ui/help/help_windows.h"
 #include "ui/shared/application_setup.h"
 #include "ui/shared/message_box.h"
+#include "ui/shared/translations.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ int main(int argc, char* argv[]) {
     tavrin::ui::setUpApplication();  // as the program starts, so that -style and the desktop's theme reach it alike
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     QDir().mkpath(folder.path());
+    tavrin::ui::installTranslations(argc > 2 ? QString::fromLatin1(argv[2]) : QStringLiteral("en"));
 
     const MainWindowDriver driver;
     QWidget* window = driver.window.get();
