@@ -3,7 +3,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "tavrin/game_version.h"
-#include "tavrin/number_text.h"
+#include "tavrin/number_format.h"
 
 namespace tavrin::fuzzing {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "tavrin/number_text.h"
+#include "tavrin/number_format.h"
 
 namespace tavrin::fuzzing {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "tavrin/number_text.h"
+#include "tavrin/number_format.h"
 
 namespace tavrin::detail {
 
@@ -24,11 +24,6 @@ struct ScannedDecimal {
     /** The decimal exponent of the leading digit: a nonzero value lies in [10^order, 10^(order + 1)). */
     std::int64_t order() const { return scale + static_cast<std::int64_t>(digitCount) - 1; }
 };
-
-/** The decimal separator to read and write: "." where the format has none, so that 1.5 never reads as 15. */
-inline std::string_view decimalSeparatorOf(const NumberFormat& format) {
-    return format.decimalSeparator.empty() ? std::string_view(".") : std::string_view(format.decimalSeparator);
-}
 
 /** Reads `text` by the rules of toNumber into `out`; false where the text is not such a number. */
 bool scanDecimal(std::string_view text, const NumberFormat& format, ScannedDecimal& out);

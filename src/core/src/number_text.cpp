@@ -239,7 +239,7 @@ std::string toPlainText(double value, const NumberFormat& format) {
         return "0";
     }
     std::string out;
-    const std::string_view decimalSeparator = detail::decimalSeparatorOf(format);
+    const std::string_view decimalSeparator = decimalSeparatorOf(format);
     out.reserve(24 + decimalSeparator.size());
     if (rounded.negative) {
         out += '-';
@@ -266,7 +266,7 @@ std::optional<std::string> toTwoDecimalText(std::string_view text, const NumberF
     const Hundredths hundredths(decimal);
     std::string out;
     const std::string_view integerDigits = hundredths.integerDigits();
-    const std::string_view decimalSeparator = detail::decimalSeparatorOf(format);
+    const std::string_view decimalSeparator = decimalSeparatorOf(format);
     out.reserve(integerDigits.size() * (1 + format.groupSeparator.size()) + decimalSeparator.size() + 3);
     if (decimal.negative && !hundredths.isZero()) {
         out += '-';

@@ -4,17 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "tavrin/number_format.h"
 
 namespace tavrin {
-
-/** The user's regional number settings, as UTF-8 texts. */
-struct NumberFormat {
-    std::string decimalSeparator = ".";
-    std::string groupSeparator = ",";
-    std::vector<int> grouping = {3};  // group sizes leftwards from the separator; the last repeats ({3,2}: 12,34,567)
-    bool leadingZero = true;          // "0.25" rather than ".25"
-};
 
 /**
  * Reads a decimal number: blanks around, optional sign, group separators in the integer part,
