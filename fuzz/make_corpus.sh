@@ -72,4 +72,10 @@ for text in "nidoran♀" "nidoran f" "Mr. Mime" "Farfetch’d" "ふしぎだね"
   seed fuzz_species_search '\0' "$(printf "$text")"
   seed fuzz_species_search '\1' "$(printf "$text")"
 done
+# The 64 bits of a value, least significant byte first (the low three choose its kind); then the format.
+for bits in '\0\0\0\0\0\0\0\200' '\0\0\0\0\0\0\360\177' '\1\0\0\0\0\0\0\0' '\2\7\0\0\0\0\0\0' \
+  '\3\1\0\0\0\0\0\0' '\4\0\0\0\0\0\0\0' '\5\3\0\0\0\0\0\200' '\6\0\0\0\0\0\0\0' '\7\0\0\0\0\0\0\0'; do
+  seed fuzz_plain_text "$bits\\0" ""
+  seed fuzz_plain_text "$bits\\1" ""
+done
 echo "$count seeds"
