@@ -34,6 +34,13 @@ NumberFormat withoutDecimalSeparator() {
     return format;
 }
 
+// A locale may have no group separator: then nothing reads or writes as one.
+NumberFormat withoutGroupSeparator() {
+    NumberFormat format;
+    format.groupSeparator.clear();
+    return format;
+}
+
 NumberFormat withGrouping(std::vector<int> grouping) {
     NumberFormat format;
     format.grouping = std::move(grouping);
@@ -146,7 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
         ToNumberCase{"indian_lakh_grouping", indian, "12,34,567.5", 1234567.5},
         ToNumberCase{"multibyte_separators", arabic, "1\u066C000\u066B5", 1000.5},
         ToNumberCase{"multibyte_separator_cut_short_fails", arabic, "1\xD9", std::nullopt},
-        ToNumberCase{"missing_decimal_separator_reads_point", withoutDecimalSeparator(), "1.5", 1.5}),
+        ToNumberCase{"missing_decimal_separator_reads_point", withoutDecimalSeparator(), "1.5", 1.5},
+        ToNumberCase{"missing_group_separator_reads_digits", withoutGroupSeparator(), "1000.5", 1000.5},
+        ToNumberCase{"missing_group_separator_takes_no_comma", withoutGroupSeparator(), "1,000", std::nullopt},
+        ToNumberCase{"missing_group_separator_takes_no_space", withoutGroupSeparator(), "1 000", std::nullopt}),
     caseName<ToNumberCase>);
 
 // ---- toPlainText ----
@@ -276,6 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
         TwoDecimalCase{"zero_size_after_indian_groups_stops_grouping", withGrouping({3, 2, 0}), "123456789",
                        "1234,56,789.00"},
         TwoDecimalCase{"missing_decimal_separator_writes_point", withoutDecimalSeparator(), "1234.5", "1,234.50"},
+        TwoDecimalCase{"missing_group_separator_writes_digits", withoutGroupSeparator(), "1234567.5", "1234567.50"},
         TwoDecimalCase{"multibyte_separators", arabic, "1234.5", std::nullopt},
         TwoDecimalCase{"multibyte_separators_written", arabic, "1234\u066B5", "1\u066C234\u066B50"}),
     caseName<TwoDecimalCase>);

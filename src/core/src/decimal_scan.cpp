@@ -11,10 +11,6 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool startsWith(std::string_view text, std::string_view token) {
-    return !token.empty() && text.substr(0, token.size()) == token;
-}
-
 // The length of the blank that starts `text`, or 0.
 std::size_t blankLength(std::string_view text) {
     if (text.empty()) {
@@ -32,7 +28,7 @@ std::size_t blankLength(std::string_view text) {
             break;
     }
     for (std::string_view wide : {noBreakSpace, narrowNoBreakSpace}) {
-        if (startsWith(text, wide)) {
+        if (text.starts_with(wide)) {
             return wide.size();
         }
     }
@@ -48,7 +44,7 @@ std::size_t trailingBlankLength(std::string_view text) {
         return 1;
     }
     for (std::string_view wide : {noBreakSpace, narrowNoBreakSpace}) {
-        if (text.size() >= wide.size() && text.substr(text.size() - wide.size()) == wide) {
+        if (text.ends_with(wide)) {
             return wide.size();
         }
     }
@@ -69,20 +65,20 @@ bool isSpaceLike(std::string_view separator) {
     return separator == " " || separator == noBreakSpace || separator == narrowNoBreakSpace;
 }
 
-// The length of the group separator that starts `text`, or 0. Users type a plain space for a no-break
-// space and a plain apostrophe for a typographic one, so those count as the regional character.
+// The length of the group separator that starts `text`, or 0 (always, for an empty separator). Users type a plain space
+// for a no-break space and a plain apostrophe for a typographic one, so those count as the regional character.
 std::size_t groupSeparatorLength(std::string_view text, std::string_view separator) {
-    if (startsWith(text, separator)) {
+    if (text.starts_with(separator)) {
         return separator.size();
     }
     if (isSpaceLike(separator)) {
         for (std::string_view alike : {std::string_view(" "), noBreakSpace, narrowNoBreakSpace}) {
-            if (startsWith(text, alike)) {
+            if (text.starts_with(alike)) {
                 return alike.size();
             }
         }
     }
-    if (separator == typographicApostrophe && startsWith(text, "'")) {
+    if (separator == typographicApostrophe && text.starts_with('\'')) {
         return 1;
     }
     return 0;
@@ -146,7 +142,7 @@ bool scanDecimal(std::string_view text, const NumberFormat& format, ScannedDecim
         }
         // The decimal separator ends the integer part, also where a group separator would begin alike.
         const std::size_t length =
-            startsWith(rest, decimalSeparator) ? 0 : groupSeparatorLength(rest, format.groupSeparator);
+            rest.starts_with(decimalSeparator) ? 0 : groupSeparatorLength(rest, format.groupSeparator);
         if (length == 0) {
             break;
         }
@@ -154,7 +150,7 @@ bool scanDecimal(std::string_view text, const NumberFormat& format, ScannedDecim
     }
 
     std::int64_t fractionDigits = 0;
-    if (startsWith(rest, decimalSeparator)) {
+    if (rest.starts_with(decimalSeparator)) {
         rest.remove_prefix(decimalSeparator.size());
         while (!rest.empty() && isDigit(rest.front())) {
             collector.add(rest.front());

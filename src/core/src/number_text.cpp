@@ -45,75 +45,6 @@ std::optional<double> toDouble(ScannedDecimal& decimal) {
     return decimal.negative ? -value : value;
 }
 
-// The 15 significant digits of a finite value, correctly rounded, and the decimal exponent of the first.
-struct RoundedDigits {
-    std::array<char, 15> digits;
-    std::size_t count = 0;  // without trailing zeros; 0 for zero
-    int exponent = 0;
-    bool negative = false;
-};
-
-RoundedDigits roundTo15Digits(double value) {
-    // "d.dddddddddddddde+ddd": at most 22 characters.
-    std::array<char, 32> text;
-    const auto written =
-        std::to_chars(text.data(), text.data() + text.size(), std::fabs(value), std::chars_format::scientific, 14);
-    RoundedDigits rounded;
-    rounded.negative = std::signbit(value);
-    rounded.digits[0] = text[0];
-    for (std::size_t i = 1; i < rounded.digits.size(); ++i) {
-        rounded.digits[i] = text[i + 1];
-    }
-    // std::from_chars takes no "+", so the exponent's sign is read apart.
-    const char* const exponentSign = text.data() + 17;
-    std::from_chars(exponentSign + 1, written.ptr, rounded.exponent);
-    if (*exponentSign == '-') {
-        rounded.exponent = -rounded.exponent;
-    }
-    rounded.count = rounded.digits.size();
-    while (rounded.count > 0 && rounded.digits[rounded.count - 1] == '0') {
-        --rounded.count;
-    }
-    return rounded;
-}
-
-void appendExponentForm(std::string& out, const RoundedDigits& rounded, std::string_view decimalSeparator) {
-    out += rounded.digits[0];
-    if (rounded.count > 1) {
-        out += decimalSeparator;
-        out.append(rounded.digits.data() + 1, rounded.count - 1);
-    }
-    out += 'E';
-    out += rounded.exponent < 0 ? '-' : '+';
-    const int magnitude = std::abs(rounded.exponent);
-    if (magnitude < 10) {
-        out += '0';
-    }
-    std::array<char, 8> digits;
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude);
-    out.append(digits.data(), written.ptr);
-}
-
-void appendFixedForm(std::string& out, const RoundedDigits& rounded, std::string_view decimalSeparator) {
-    const std::string_view digits(rounded.digits.data(), rounded.count);
-    if (rounded.exponent < 0) {
-        out += '0';
-        out += decimalSeparator;
-        out.append(static_cast<std::size_t>(-rounded.exponent - 1), '0');
-        out += digits;
-        return;
-    }
-    const auto integerDigits = static_cast<std::size_t>(rounded.exponent) + 1;
-    if (digits.size() <= integerDigits) {
-        out += digits;
-        out.append(integerDigits - digits.size(), '0');
-        return;
-    }
-    out += digits.substr(0, integerDigits);
-    out += decimalSeparator;
-    out += digits.substr(integerDigits);
-}
-
 // The scanned value times 100, rounded half away from zero, as decimal digits (at least three of them).
 class Hundredths {
   public:
@@ -234,22 +165,26 @@ std::string toPlainText(double value, const NumberFormat& format) {
     if (std::isinf(value)) {
         return value < 0 ? "-Infinity" : "Infinity";
     }
-    const RoundedDigits rounded = roundTo15Digits(value);
-    if (rounded.count == 0) {
-        return "0";
+    if (value == 0.0) {
+        return "0";  // -0.0 too, which would be written "-0"
     }
-    std::string out;
+    // The general form decides between fixed and exponent form on the rounded value, so 999999999999999.6 is
+    // written 1e+15. "-d.dddddddddddddde-ddd": at most 22 characters.
+    std::array<char, 32> buffer;
+    const auto written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 15);
+    std::replace(buffer.data(), written.ptr, 'e', 'E');
+    const std::string_view general(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
+    const std::size_t point = general.find('.');
+    if (point == std::string_view::npos) {
+        return std::string(general);
+    }
     const std::string_view decimalSeparator = decimalSeparatorOf(format);
-    out.reserve(24 + decimalSeparator.size());
-    if (rounded.negative) {
-        out += '-';
-    }
-    // Judged on the rounded value, so 999999999999999.6 is written 1E+15.
-    if (rounded.exponent >= 15 || rounded.exponent < -4) {
-        appendExponentForm(out, rounded, decimalSeparator);
-    } else {
-        appendFixedForm(out, rounded, decimalSeparator);
-    }
+    std::string out;
+    out.reserve(general.size() - 1 + decimalSeparator.size());
+    out += general.substr(0, point);
+    out += decimalSeparator;
+    out += general.substr(point + 1);
     return out;
 }
 
@@ -283,10 +218,8 @@ std::optional<std::int16_t> toLevelIndex(double value) {
     if (!std::isfinite(value)) {
         return std::nullopt;
     }
-    double whole = 0.0;
-    const double fraction = std::modf(value, &whole);
-    // std::round takes halves away from zero; an exact half goes to the even neighbour instead.
-    const double nearest = std::fabs(fraction) == 0.5 ? 2.0 * std::round(value / 2.0) : std::round(value);
+    // Halves to even under the default rounding mode, which nothing in the program changes.
+    const double nearest = std::nearbyint(value);
     if (nearest < -32768.0 || nearest > 32767.0) {
         return std::nullopt;
     }
