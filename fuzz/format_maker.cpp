@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "fuzz_check.h"
+#include "tavrin/utf8.h"
 
 namespace tavrin::fuzzing {
 
@@ -21,33 +22,15 @@ const std::array<NumberFormat, 6> kCommonFormats = {{
     {"\u066b", "\u066c", {3}, true},  // Arabic decimal and thousands separators
 }};
 
-bool isForbidden(std::uint32_t codePoint) {
+bool isForbidden(char32_t codePoint) {
     return (codePoint >= '0' && codePoint <= '9') || codePoint == '+' || codePoint == '-' || codePoint == 'e' ||
            codePoint == 'E' || (codePoint >= 0xD800 && codePoint <= 0xDFFF);
 }
 
-void appendUtf8(std::string& out, std::uint32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // Mostly ASCII, so separators often collide with what the input text holds.
-std::uint32_t consumeCodePoint(FuzzedDataProvider& input) {
+char32_t consumeCodePoint(FuzzedDataProvider& input) {
     const std::uint32_t top = input.ConsumeBool() ? 0x7F : 0x10FFFF;
-    const std::uint32_t codePoint = input.ConsumeIntegralInRange<std::uint32_t>(1, top);
+    const char32_t codePoint = input.ConsumeIntegralInRange<std::uint32_t>(1, top);
     return isForbidden(codePoint) ? '_' : codePoint;
 }
 

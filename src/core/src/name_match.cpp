@@ -4,70 +4,10 @@
 #include <cstdint>
 #include <utility>
 
+#include "tavrin/utf8.h"
+
 namespace tavrin {
 namespace {
-
-constexpr char32_t kNotACharacter = 0xFFFD;
-
-// The length of the UTF-8 sequence that `lead` starts, or 0 for a byte that starts none.
-std::size_t sequenceLength(std::uint8_t lead) {
-    if (lead < 0x80) {
-        return 1;
-    }
-    if (lead >= 0xC2 && lead < 0xE0) {
-        return 2;
-    }
-    if (lead >= 0xE0 && lead < 0xF0) {
-        return 3;
-    }
-    if (lead >= 0xF0 && lead < 0xF5) {
-        return 4;
-    }
-    return 0;
-}
-
-// The code point at `at`, which moves past it; a malformed sequence is one byte of kNotACharacter.
-char32_t decode(std::string_view text, std::size_t& at) {
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    const std::size_t length = sequenceLength(byte(at));
-    if (length == 0 || at + length > text.size()) {
-        ++at;
-        return kNotACharacter;
-    }
-    char32_t cp = byte(at) & (length == 1 ? 0x7F : 0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) {
-            ++at;
-            return kNotACharacter;
-        }
-        cp = (cp << 6) | (byte(at + i) & 0x3F);
-    }
-    constexpr std::array<char32_t, 5> kLeast = {0, 0, 0x80, 0x800, 0x10000};  // by length: shorter forms are malformed
-    if (cp < kLeast[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++at;
-        return kNotACharacter;
-    }
-    at += length;
-    return cp;
-}
-
-void encode(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 // U+00C0 to U+017F in lower case without accents; an empty entry (× and ÷) is no letter.
 constexpr char32_t kLatinFirst = 0xC0;
@@ -96,7 +36,7 @@ bool inRange(char32_t cp, char32_t first, char32_t last) {
 bool isSeparator(char32_t cp) {
     return cp < 0x80 || inRange(cp, 0x80, 0xBF) || inRange(cp, 0x2000, 0x206F) || inRange(cp, 0x3000, 0x3004) ||
            inRange(cp, 0x3008, 0x3020) || cp == 0x3030 || cp == 0x30FB || inRange(cp, 0xFE30, 0xFE4F) ||
-           inRange(cp, 0xFF5F, 0xFF65) || cp == kNotACharacter;
+           inRange(cp, 0xFF5F, 0xFF65) || cp == kReplacementCharacter;
 }
 
 class Folder {
@@ -125,7 +65,7 @@ class Folder {
                 cp += 0x60;
             }
             startLetter();
-            encode(cp, m_folded.text);
+            appendUtf8(m_folded.text, cp);
         }
     }
 
@@ -161,7 +101,7 @@ class Folder {
 FoldedName foldName(std::string_view utf8) {
     Folder folder(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
-        folder.add(decode(utf8, at));
+        folder.add(decodeUtf8(utf8, at));
     }
     return folder.take();
 }
