@@ -9,9 +9,9 @@
 
 #include "format_maker.h"
 #include "fuzz_check.h"
+#include "hours_check.h"
 #include "tavrin/calculations.h"
 #include "tavrin/experience_tables.h"
-#include "text_checks.h"
 
 namespace {
 
@@ -38,11 +38,7 @@ void checkOutcome(const Inputs& in, const tavrin::CalcOutcome& outcome, const ta
         return;
     }
     check(outcome.updates.size() == 2 && outcome.updates[0] == echo, "by-level result does not echo the level");
-    check(outcome.updates[1].control == Control::Label8, "by-level result does not go to Label8");
-    std::string_view hours;
-    check(tavrin::fuzzing::splitFrame(outcome.updates[1].text, "in ", " hours.", hours) && !hours.empty(),
-          "Label8 is not \"in <hours> hours.\"");
-    check(!tavrin::fuzzing::showsInfOrNan(hours, format), "by-level result shows inf or nan");
+    tavrin::fuzzing::checkHoursUpdate(outcome.updates[1], Control::Label8, "in ", format);
 }
 
 }  // namespace

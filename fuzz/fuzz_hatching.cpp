@@ -4,13 +4,12 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "format_maker.h"
 #include "fuzz_check.h"
+#include "hours_check.h"
 #include "tavrin/calculations.h"
 #include "tavrin/species_data.h"
-#include "text_checks.h"
 
 namespace {
 
@@ -26,11 +25,7 @@ void checkOutcome(const std::string& name, const std::string& steps, const tavri
     check(outcome.updates.size() == 3, "hatching result is not three updates");
     check(outcome.updates[0] == tavrin::TextUpdate{Control::Label20, name + " takes"}, "Label20 is not the name");
     check(outcome.updates[1] == tavrin::TextUpdate{Control::Label21, steps + " steps"}, "Label21 is not the steps");
-    check(outcome.updates[2].control == Control::Label24, "hatching hours do not go to Label24");
-    std::string_view hours;
-    check(tavrin::fuzzing::splitFrame(outcome.updates[2].text, "", " hours.", hours) && !hours.empty(),
-          "Label24 is not \"<hours> hours.\"");
-    check(!tavrin::fuzzing::showsInfOrNan(hours, format), "hatching result shows inf or nan");
+    tavrin::fuzzing::checkHoursUpdate(outcome.updates[2], Control::Label24, "", format);
 }
 
 }  // namespace
