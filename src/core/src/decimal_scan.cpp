@@ -3,9 +3,9 @@
 namespace tavrin::detail {
 namespace {
 
-constexpr std::string_view noBreakSpace = "\u00A0";
-constexpr std::string_view narrowNoBreakSpace = "\u202F";
-constexpr std::string_view typographicApostrophe = "\u2019";
+constexpr std::string_view kNoBreakSpace = "\u00A0";
+constexpr std::string_view kNarrowNoBreakSpace = "\u202F";
+constexpr std::string_view kTypographicApostrophe = "\u2019";
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -27,7 +27,7 @@ std::size_t blankLength(std::string_view text) {
         default:
             break;
     }
-    for (std::string_view wide : {noBreakSpace, narrowNoBreakSpace}) {
+    for (std::string_view wide : {kNoBreakSpace, kNarrowNoBreakSpace}) {
         if (text.starts_with(wide)) {
             return wide.size();
         }
@@ -43,7 +43,7 @@ std::size_t trailingBlankLength(std::string_view text) {
     if (blankLength(text.substr(text.size() - 1)) == 1) {
         return 1;
     }
-    for (std::string_view wide : {noBreakSpace, narrowNoBreakSpace}) {
+    for (std::string_view wide : {kNoBreakSpace, kNarrowNoBreakSpace}) {
         if (text.ends_with(wide)) {
             return wide.size();
         }
@@ -62,7 +62,7 @@ std::string_view trimmed(std::string_view text) {
 }
 
 bool isSpaceLike(std::string_view separator) {
-    return separator == " " || separator == noBreakSpace || separator == narrowNoBreakSpace;
+    return separator == " " || separator == kNoBreakSpace || separator == kNarrowNoBreakSpace;
 }
 
 // The length of the group separator that starts `text`, or 0 (always, for an empty separator). Users type a plain space
@@ -72,19 +72,19 @@ std::size_t groupSeparatorLength(std::string_view text, std::string_view separat
         return separator.size();
     }
     if (isSpaceLike(separator)) {
-        for (std::string_view alike : {std::string_view(" "), noBreakSpace, narrowNoBreakSpace}) {
+        for (std::string_view alike : {std::string_view(" "), kNoBreakSpace, kNarrowNoBreakSpace}) {
             if (text.starts_with(alike)) {
                 return alike.size();
             }
         }
     }
-    if (separator == typographicApostrophe && text.starts_with('\'')) {
+    if (separator == kTypographicApostrophe && text.starts_with('\'')) {
         return 1;
     }
     return 0;
 }
 
-// Collects significant digits, keeping the first keptDigits and remembering whether any dropped one is nonzero.
+// Collects significant digits, keeping the first kKeptDigits and remembering whether any dropped one is nonzero.
 class DigitCollector {
   public:
     explicit DigitCollector(ScannedDecimal& out) : m_out(out) {}
@@ -93,7 +93,7 @@ class DigitCollector {
         if (m_out.digitCount == 0 && digit == '0') {
             return;
         }
-        if (m_out.digitCount < ScannedDecimal::keptDigits) {
+        if (m_out.digitCount < ScannedDecimal::kKeptDigits) {
             m_out.chars[m_out.digitCount++] = digit;
             return;
         }
@@ -117,7 +117,7 @@ class DigitCollector {
 };
 
 // Exponents beyond this put any value far outside the double range; capping keeps the arithmetic in bounds.
-constexpr std::int64_t exponentCap = 1'000'000'000'000;
+constexpr std::int64_t kExponentCap = 1'000'000'000'000;
 
 }  // namespace
 
@@ -175,7 +175,7 @@ bool scanDecimal(std::string_view text, const NumberFormat& format, ScannedDecim
             return false;
         }
         while (!rest.empty() && isDigit(rest.front())) {
-            if (exponent < exponentCap) {
+            if (exponent < kExponentCap) {
                 exponent = exponent * 10 + (rest.front() - '0');
             }
             rest.remove_prefix(1);

@@ -14,9 +14,9 @@ namespace tavrin::detail {
 struct ScannedDecimal {
     // The halfway point between two doubles has at most 767 significant digits, so beyond 768 digits only
     // "something nonzero follows" can change any rounding; that is kept as one last digit 1.
-    static constexpr std::size_t keptDigits = 768;
+    static constexpr std::size_t kKeptDigits = 768;
     // Room for the kept digits, that last digit and an exponent such as "e-1092", for std::from_chars.
-    std::array<char, keptDigits + 32> chars;
+    std::array<char, kKeptDigits + 32> chars;
     std::size_t digitCount = 0;  // 0 for a zero value
     std::int64_t scale = 0;
     bool negative = false;

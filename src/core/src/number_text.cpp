@@ -15,8 +15,8 @@ namespace {
 using detail::ScannedDecimal;
 
 // Beyond these orders a decimal is surely above the largest double, or surely below half the least one.
-constexpr std::int64_t overflowOrder = 308;
-constexpr std::int64_t underflowOrder = -325;
+constexpr std::int64_t kOverflowOrder = 308;
+constexpr std::int64_t kUnderflowOrder = -325;
 
 double signedZero(bool negative) {
     return negative ? -0.0 : 0.0;
@@ -24,10 +24,10 @@ double signedZero(bool negative) {
 
 // The double nearest to the scanned value; nullopt where that is too large for a double.
 std::optional<double> toDouble(ScannedDecimal& decimal) {
-    if (decimal.digitCount == 0 || decimal.order() < underflowOrder) {
+    if (decimal.digitCount == 0 || decimal.order() < kUnderflowOrder) {
         return signedZero(decimal.negative);
     }
-    if (decimal.order() > overflowOrder) {
+    if (decimal.order() > kOverflowOrder) {
         return std::nullopt;
     }
     char* const first = decimal.chars.data();
@@ -49,7 +49,7 @@ std::optional<double> toDouble(ScannedDecimal& decimal) {
 class Hundredths {
   public:
     explicit Hundredths(const ScannedDecimal& decimal) {
-        char* const digits = m_buffer.data() + slack;
+        char* const digits = m_buffer.data() + kSlack;
         char* first = digits;
         std::size_t length = 0;
         if (decimal.digitCount != 0) {
@@ -98,9 +98,9 @@ class Hundredths {
     }
 
     // Room in front of the digits for a carry's new leading 1, or for the zeros that pad them to three digits.
-    static constexpr std::size_t slack = 4;
+    static constexpr std::size_t kSlack = 4;
     // Values up to the largest double have 309 integer digits, plus two decimals.
-    std::array<char, slack + 312> m_buffer;
+    std::array<char, kSlack + 312> m_buffer;
     const char* m_first = nullptr;
     const char* m_last = nullptr;
 };
@@ -194,7 +194,7 @@ std::optional<std::string> toTwoDecimalText(std::string_view text, const NumberF
         return std::nullopt;
     }
     // Only the largest orders need the exact test of whether the value fits a double.
-    if (decimal.digitCount != 0 && decimal.order() >= overflowOrder && !toDouble(decimal)) {
+    if (decimal.digitCount != 0 && decimal.order() >= kOverflowOrder && !toDouble(decimal)) {
         return std::nullopt;
     }
     // Half away from zero on the decimal digits of the text, not on the binary value.
