@@ -40,8 +40,8 @@ QAccessibleInterface* accessibleClickableLabel(const QString& className, QObject
 }  // namespace
 
 ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
-    static const bool factoryInstalled = (QAccessible::installFactory(accessibleClickableLabel), true);
-    Q_UNUSED(factoryInstalled);
+    static const bool kFactoryInstalled = (QAccessible::installFactory(accessibleClickableLabel), true);
+    Q_UNUSED(kFactoryInstalled);
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {

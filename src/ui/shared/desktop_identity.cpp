@@ -12,8 +12,8 @@ void applyDesktopIdentity() {
     // StartupWMClass to the WM_CLASS class that Qt takes from it. Wayland compositors match the desktop file
     // name, the app id, to the entry. No display name is set: Qt would append it to every window caption.
     QCoreApplication::setApplicationName(QStringLiteral("Tavrin"));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(appVersion));
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(appId));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kAppVersion));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
     QApplication::setWindowIcon(appIcon());
 }
 

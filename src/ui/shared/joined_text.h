@@ -8,7 +8,7 @@ namespace tavrin::ui {
 /**
  * `first` followed by `second`, made at compile time into a text with static storage:
  *
- *     constexpr auto caption = joinedText("Tavrin Version ", shortVersion);  // caption.data(): "Tavrin Version 1.0"
+ *     constexpr auto caption = joinedText("Tavrin Version ", kShortVersion);  // caption.data(): "Tavrin Version 1.0"
  */
 template <std::size_t N, std::size_t M>
 constexpr std::array<char, N + M - 1> joinedText(const char (&first)[N], const char (&second)[M]) {

@@ -30,8 +30,8 @@ class WholeTextTip : public QObject {
 }  // namespace
 
 void showWholeTextWhenClipped(QLabel* label) {
-    static WholeTextTip* const tip = new WholeTextTip;  // shared by every label, for the program's life
-    label->installEventFilter(tip);
+    static WholeTextTip* const kTip = new WholeTextTip;  // shared by every label, for the program's life
+    label->installEventFilter(kTip);
 }
 
 }  // namespace tavrin::ui
