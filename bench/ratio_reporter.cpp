@@ -28,7 +28,7 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
         const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
         if (single || run.aggregate_name == "median") {
-            nanosecondsPerIteration_[run.run_name.str()] = toNanoseconds(run.GetAdjustedRealTime(), run.time_unit);
+            m_nanosecondsPerIteration[run.run_name.str()] = toNanoseconds(run.GetAdjustedRealTime(), run.time_unit);
         }
     }
 }
@@ -37,10 +37,10 @@ bool RatioReporter::printTargets(std::span<const Target> targets, std::ostream& 
     bool allMet = true;
     out << "\ntarget                                   measured       goal  met\n";
     for (const Target& target : targets) {
-        const auto found = nanosecondsPerIteration_.find(target.benchmark);
-        const auto base = nanosecondsPerIteration_.find(target.baseline);
+        const auto found = m_nanosecondsPerIteration.find(target.benchmark);
+        const auto base = m_nanosecondsPerIteration.find(target.baseline);
         const bool isRatio = !target.baseline.empty();
-        if (found == nanosecondsPerIteration_.end() || (isRatio && base == nanosecondsPerIteration_.end())) {
+        if (found == m_nanosecondsPerIteration.end() || (isRatio && base == m_nanosecondsPerIteration.end())) {
             continue;
         }
         const double measured = isRatio ? found->second / base->second : found->second / target.callsPerIteration;

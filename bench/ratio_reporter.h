@@ -26,7 +26,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     bool printTargets(std::span<const Target> targets, std::ostream& out) const;
 
   private:
-    std::map<std::string, double> nanosecondsPerIteration_;
+    std::map<std::string, double> m_nanosecondsPerIteration;
 };
 
 }  // namespace tavrin::bench

@@ -43,15 +43,15 @@ std::string_view entryName(tavrin::SpeciesPanel panel, const tavrin::ListRow& pi
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const tavrin::SpeciesSearch byLevel(tavrin::SpeciesPanel::ByLevel);
-    static const tavrin::SpeciesSearch hatching(tavrin::SpeciesPanel::Hatching);
+    static const tavrin::SpeciesSearch kByLevel(tavrin::SpeciesPanel::ByLevel);
+    static const tavrin::SpeciesSearch kHatching(tavrin::SpeciesPanel::Hatching);
     FuzzedDataProvider input(data, size);
     const auto panel = input.ConsumeBool() ? tavrin::SpeciesPanel::Hatching : tavrin::SpeciesPanel::ByLevel;
     const std::string typed = input.ConsumeRemainingBytesAsString();
 
     const tavrin::FoldedName folded = tavrin::foldName(typed);
     checkFolded(folded);
-    const auto matches = (panel == tavrin::SpeciesPanel::Hatching ? hatching : byLevel).find(typed);
+    const auto matches = (panel == tavrin::SpeciesPanel::Hatching ? kHatching : kByLevel).find(typed);
     check(!folded.text.empty() || matches.empty(), "a text without letters matched");
     for (const tavrin::SpeciesMatch& match : matches) {
         check(match.dexNumber >= 1 && match.dexNumber <= tavrin::kSpeciesCount && !match.listName.empty(),

@@ -13,9 +13,9 @@ namespace tavrin {
 namespace {
 
 const SpeciesSearch& searchOf(SpeciesPanel panel) {
-    static const SpeciesSearch byLevel(SpeciesPanel::ByLevel);
-    static const SpeciesSearch hatching(SpeciesPanel::Hatching);
-    return panel == SpeciesPanel::ByLevel ? byLevel : hatching;
+    static const SpeciesSearch kByLevel(SpeciesPanel::ByLevel);
+    static const SpeciesSearch kHatching(SpeciesPanel::Hatching);
+    return panel == SpeciesPanel::ByLevel ? kByLevel : kHatching;
 }
 
 // Where the window's lists hold `name`, looked up in the core's lists themselves.
@@ -38,6 +38,7 @@ std::optional<ListRow> entryOf(SpeciesPanel panel, std::string_view name) {
 
 std::vector<std::string_view> listNames(const std::vector<SpeciesMatch>& matches) {
     std::vector<std::string_view> names;
+    names.reserve(matches.size());
     for (const SpeciesMatch& match : matches) {
         names.push_back(match.listName);
     }

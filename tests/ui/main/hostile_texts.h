@@ -12,7 +12,7 @@ struct HostileText {
 };
 
 inline const QList<HostileText>& hostileTexts() {
-    static const QList<HostileText> texts = {
+    static const QList<HostileText> kTexts = {
         {"empty", "", false},
         {"nines up to the length limit", "9", true},
         {"zeros up to the length limit", "0", true},
@@ -40,7 +40,7 @@ inline const QList<HostileText>& hostileTexts() {
         {"group separator alone", ",", false},
         {"group separators alone", ",,,", false},
     };
-    return texts;
+    return kTexts;
 }
 
 /** The text to paste into a box that takes at most `limit` characters: repeated past the limit where it says so. */

@@ -116,7 +116,7 @@ void MainWindowStatesTest::visibleSetOfEachState_data() {
     QTest::newRow("by level shows the prompt, no Calculate button")
         << QStringList{"Option2"} << byLevel("Label13") << "";
     for (int k = 1; k <= 6; ++k) {
-        const QString option = kCategoryOptions[k - 1];
+        const QString& option = kCategoryOptions[k - 1];
         QTest::addRow("category option %s shows cat%d alone", qPrintable(option), k)
             << QStringList{"Option2", option} << byLevel(QString("cat%1").arg(k)) << option;
     }

@@ -112,7 +112,7 @@ void MainWindowUndoTest::pastingLongTextsOverText1AgainAndAgainKeepsTheMemory() 
     const std::size_t before = heapInUse();
     pasteAgainAndAgain(200);
     const std::size_t grown = heapInUse() - std::min(before, heapInUse());
-    QVERIFY2(grown < 256 * 1024, qPrintable(QString("the heap grew by %1 KiB").arg(grown / 1024)));
+    QVERIFY2(grown < std::size_t{256} * 1024, qPrintable(QString("the heap grew by %1 KiB").arg(grown / 1024)));
 }
 
 QTEST_MAIN(MainWindowUndoTest)

@@ -295,9 +295,9 @@ void clickCalculate(Session& session) {
 // ---- The species finder (Ctrl+F). What Enter chooses is the first entry that the core's search can pick.
 
 const tavrin::SpeciesSearch& speciesSearch(Panel panel) {
-    static const tavrin::SpeciesSearch byLevel(tavrin::SpeciesPanel::ByLevel);
-    static const tavrin::SpeciesSearch hatching(tavrin::SpeciesPanel::Hatching);
-    return panel == Panel::ByLevel ? byLevel : hatching;
+    static const tavrin::SpeciesSearch kByLevel(tavrin::SpeciesPanel::ByLevel);
+    static const tavrin::SpeciesSearch kHatching(tavrin::SpeciesPanel::Hatching);
+    return panel == Panel::ByLevel ? kByLevel : kHatching;
 }
 
 // A name of a species of the shown panel's lists as a player types it: in any of the languages, whole or its start,
@@ -328,7 +328,7 @@ QString focusName() {
 // Ctrl+F in the main window; gives the control that had the focus there.
 QString pressFind(Session& session) {
     session.activateMainWindow();
-    const QString before = focusName();
+    QString before = focusName();
     session.driver().pressFind();
     return before;
 }
