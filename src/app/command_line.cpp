@@ -16,18 +16,18 @@ namespace {
 
 namespace texts = command_line_texts;
 
-constexpr int usageErrorStatus = 2;
+constexpr int kUsageErrorStatus = 2;
 // A usage error quotes this much of an argument, which may be as long as the shell allows.
-constexpr qsizetype quotedLength = 80;
+constexpr qsizetype kQuotedLength = 80;
 
 // The options that QGuiApplication, QApplication and the xcb platform take from the command line.
-constexpr const char* toolkitOptionsWithValue[] = {
+constexpr const char* kToolkitOptionsWithValue[] = {
     "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
     "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
     "display",     "geometry",           "icon",          "title",  "name",
     "visual",      "qmljsdebugger"};
-constexpr const char* toolkitFlags[] = {"reverse", "testability", "widgetcount", "nograb",
-                                        "dograb",  "qdevel",      "qdebug"};
+constexpr const char* kToolkitFlags[] = {"reverse", "testability", "widgetcount", "nograb",
+                                         "dograb",  "qdevel",      "qdebug"};
 
 void addHidden(QCommandLineParser& parser, const char* name, const QString& valueName) {
     QCommandLineOption option(QString::fromLatin1(name), QString(), valueName);
@@ -36,10 +36,10 @@ void addHidden(QCommandLineParser& parser, const char* name, const QString& valu
 }
 
 void addToolkitOptions(QCommandLineParser& parser) {
-    for (const char* name : toolkitOptionsWithValue) {
+    for (const char* name : kToolkitOptionsWithValue) {
         addHidden(parser, name, QStringLiteral("value"));
     }
-    for (const char* name : toolkitFlags) {
+    for (const char* name : kToolkitFlags) {
         addHidden(parser, name, QString());
     }
 }
@@ -49,11 +49,11 @@ void print(std::FILE* stream, const QString& text) {
 }
 
 QString quoted(const QString& argument) {
-    if (argument.size() <= quotedLength) {
+    if (argument.size() <= kQuotedLength) {
         return QStringLiteral("'%1'").arg(argument);
     }
     // Cut before a surrogate pair rather than through it.
-    const qsizetype length = argument.at(quotedLength - 1).isHighSurrogate() ? quotedLength - 1 : quotedLength;
+    const qsizetype length = argument.at(kQuotedLength - 1).isHighSurrogate() ? kQuotedLength - 1 : kQuotedLength;
     return QStringLiteral("'%1...'").arg(argument.left(length));
 }
 
@@ -63,7 +63,7 @@ QString translated(const char* text) {
 
 int usageError(const QString& message) {
     print(stderr, QStringLiteral("tavrin: %1\n%2\n").arg(message, translated(texts::kHint)));
-    return usageErrorStatus;
+    return kUsageErrorStatus;
 }
 
 // The parser's own text quotes every unknown option whole; this names the first, shortened.
@@ -116,7 +116,7 @@ std::optional<int> answerCommandLine(int argc, char** argv, QString& language) {
         return 0;
     }
     if (parser.isSet(version)) {
-        print(stdout, QStringLiteral("Tavrin %1\n").arg(QString::fromLatin1(ui::appVersion)));
+        print(stdout, QStringLiteral("Tavrin %1\n").arg(QString::fromLatin1(ui::kAppVersion)));
         return 0;
     }
     if (parser.isSet(languageOption)) {

@@ -34,8 +34,8 @@ struct MessageHold {
     QString displaysTried;  // named before the toolkit takes its options out of argv
 };
 
-constexpr int noDisplayStatus = 1;
-constexpr int usageErrorStatus = 2;
+constexpr int kNoDisplayStatus = 1;
+constexpr int kUsageErrorStatus = 2;
 
 MessageHold& hold() {
     static MessageHold instance;
@@ -65,7 +65,7 @@ void passOnHeld(MessageHold& hold) {
 }
 
 [[noreturn]] void endWithoutDisplay(MessageHold& messages, const QString& reason) {
-    endStart(messages, noDisplayStatus,
+    endStart(messages, kNoDisplayStatus,
              reason + QStringLiteral(". Tavrin needs a desktop, or a virtual display you start yourself, "
                                      "as in xvfb-run -a tavrin"));
 }
@@ -99,7 +99,7 @@ void endUnlessWindowsCanShow(const std::optional<unsigned>& visual) {
         endWithoutDisplay(messages, QStringLiteral("the platform '%1' cannot show windows").arg(platform));
     }
     if (visual && !x11OffersVisual(*visual)) {
-        endStart(messages, usageErrorStatus,
+        endStart(messages, kUsageErrorStatus,
                  QStringLiteral("no screen of the X server offers the visual %1 (0x%2) asked for by -visual")
                      .arg(*visual)
                      .arg(*visual, 0, 16));

@@ -11,18 +11,18 @@ namespace tavrin::app {
 namespace {
 
 // Beyond these the toolkit's screen geometry overflows or vanishes, and the window is never shown.
-constexpr double smallestScale = 0.25;
-constexpr double largestScale = 8;
+constexpr double kSmallestScale = 0.25;
+constexpr double kLargestScale = 8;
 
 bool usable(const QString& factor) {
     bool ok = false;
     const double scale = factor.toDouble(&ok);  // as the toolkit reads it
-    return ok && std::isfinite(scale) && scale >= smallestScale && scale <= largestScale;
+    return ok && std::isfinite(scale) && scale >= kSmallestScale && scale <= kLargestScale;
 }
 
 void warnIgnoring(const char* variable, const QString& factor) {
     std::fprintf(stderr, "tavrin: ignoring the scale factor '%s' in %s, not a number from %g to %g\n",
-                 factor.toLocal8Bit().constData(), variable, smallestScale, largestScale);
+                 factor.toLocal8Bit().constData(), variable, kSmallestScale, kLargestScale);
 }
 
 void dropScaleFactor() {

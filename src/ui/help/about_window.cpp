@@ -33,7 +33,7 @@ AboutWindow::AboutWindow() : QWidget(nullptr, kFixedWindowFlags) {
     //: The window's title; Tavrin is the program's name.
     setUpFixedWindow(this, "errorfix", QCoreApplication::translate("About", "About Tavrin"), kClientArea);
     QLabel* version = addHelpRows(this, kRows, "About").front().label;
-    version->setText(version->text().arg(QLatin1String(shortVersion)));
+    version->setText(version->text().arg(QLatin1String(kShortVersion)));
 }
 
 }  // namespace tavrin::ui

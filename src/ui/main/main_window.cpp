@@ -180,7 +180,7 @@ void MainWindow::attach(const ControlRow& row, QWidget* control) {
         case Role::VersionCaption:
             //: The footer, 137 px wide; %1 is the version, as "1.0". Two blanks follow the program's name.
             static_cast<QLabel*>(control)->setText(
-                QCoreApplication::translate("MainWindow", "Tavrin  Version %1").arg(QLatin1String(shortVersion)));
+                QCoreApplication::translate("MainWindow", "Tavrin  Version %1").arg(QLatin1String(kShortVersion)));
             break;
         case Role::SiteLink:
             connect(static_cast<ClickableLabel*>(control), &ClickableLabel::clicked, this,

@@ -95,7 +95,7 @@ void applyProgramStyle() {
 }
 
 QPalette designedPalette() {
-    static const QPalette designed = [] {
+    static const QPalette kDesigned = [] {
         QPalette palette{QColor(Qt::black)};  // not QPalette(), which copies the application's
         for (const auto& [role, enabled, disabled] : kDesignedColours) {
             palette.setColor(QPalette::Active, role, QColor::fromRgba64(enabled));
@@ -106,7 +106,7 @@ QPalette designedPalette() {
         palette.setResolveMask(~QPalette::ResolveMask{0});
         return palette;
     }();
-    return designed;
+    return kDesigned;
 }
 
 void applyDesignedPalette(QWidget* window) {
@@ -158,7 +158,7 @@ QFont sansSerif(const QString& family, double points) {
 // Arial, or its metric-compatible stand-in named outright: left to the font matcher, a missing Arial costs a
 // search through every installed font before it settles on the same stand-in.
 const QString& arialFamily() {
-    static const QString family = [] {
+    static const QString kFamily = [] {
         // The installed families as they are: hasFamily() would first resolve aliases, which is that same search.
         const QStringList installed = QFontDatabase::families();
         for (const QString& candidate :
@@ -169,7 +169,7 @@ const QString& arialFamily() {
         }
         return QStringLiteral("Arial");
     }();
-    return family;
+    return kFamily;
 }
 
 }  // namespace

@@ -25,10 +25,10 @@ class MarkingTranslator : public QTranslator {
   public:
     QString translate(const char* context, const char* source, const char* /*disambiguation*/,
                       int /*n*/) const override {
-        static const QStringList programContexts{"About", "Instructions", "MainWindow", "SpeciesFinder", "WebLinks"};
+        static const QStringList kProgramContexts{"About", "Instructions", "MainWindow", "SpeciesFinder", "WebLinks"};
         const QString name = QString::fromLatin1(context);
-        return programContexts.contains(name) ? QStringLiteral("[%1|%2]").arg(name, QString::fromUtf8(source))
-                                              : QString();
+        return kProgramContexts.contains(name) ? QStringLiteral("[%1|%2]").arg(name, QString::fromUtf8(source))
+                                               : QString();
     }
     bool isEmpty() const override { return false; }
 };
