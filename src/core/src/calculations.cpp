@@ -3,11 +3,11 @@
 #include <cassert>
 #include <cmath>
 #include <cstddef>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "tavrin/experience_tables.h"
 
@@ -23,22 +23,12 @@ constexpr double kMaxLevel = 100.0;
 // Exclusive: the tables start at level 2, as no Pokemon is raised to level 1.
 constexpr double kMinLevel = 1.0;
 
-CalcOutcome rejection(std::string message) {
-    return CalcOutcome{{}, std::move(message)};
-}
+using Figures = std::vector<std::string>;
 
-// One allocation for a label's text built from its pieces.
-std::string joined(std::initializer_list<std::string_view> pieces) {
-    std::size_t size = 0;
-    for (const std::string_view piece : pieces) {
-        size += piece.size();
-    }
-    std::string text;
-    text.reserve(size);
-    for (const std::string_view piece : pieces) {
-        text.append(piece);
-    }
-    return text;
+CalcOutcome rejection(Message message) {
+    CalcOutcome outcome;
+    outcome.tell(message);
+    return outcome;
 }
 
 // Writes a computed value as the text the next step reads back. nullopt where the value is not finite or
@@ -61,25 +51,25 @@ CalcOutcome calculateByHours(std::string_view hoursText, GameVersion version, co
     const double rate = expPerMinute(version);
     const std::optional<double> hours = toNumber(hoursText, format);
     if (!hours) {
-        return rejection("You have not inputted a number of hours.");
+        return rejection(Message::HoursNotANumber);
     }
     if (*hours > kMaxHours) {
-        return rejection("You have inputted too many hours.");
+        return rejection(Message::TooManyHours);
     }
     // Only hours far below zero can leave the double range on the way.
     auto minutes = roundTrip(*hours * 60.0, format);
     if (!minutes) {
-        return rejection("You have inputted too few hours.");
+        return rejection(Message::TooFewHours);
     }
     const double experience = minutes->second * rate;
     if (!std::isfinite(experience)) {
-        return rejection("You have inputted too few hours.");
+        return rejection(Message::TooFewHours);
     }
     CalcOutcome outcome;
     outcome.updates.reserve(3);
-    outcome.updates.push_back({Control::Text2, std::move(minutes->first)});
-    outcome.updates.push_back({Control::Label1, toPlainText(experience, format)});
-    outcome.updates.push_back({Control::Label4, joined({hoursText, " hours."})});
+    outcome.updates.emplace_back(Control::Text2, std::move(minutes->first));
+    outcome.updates.emplace_back(Control::Label1, Phrase::ExpGained, Figures{toPlainText(experience, format)});
+    outcome.updates.emplace_back(Control::Label4, Phrase::HoursRun, Figures{std::string(hoursText)});
     return outcome;
 }
 
@@ -88,29 +78,29 @@ CalcOutcome calculateByLevel(std::string_view currentExpText, std::string_view d
     const double rate = expPerHour(version);
     const std::optional<double> level = toNumber(desiredLevelText, format);
     if (!level) {
-        return rejection("Your desired level is not a number.");
+        return rejection(Message::LevelNotANumber);
     }
     if (*level > kMaxLevel) {
-        return rejection("Your desired level is too high.");
+        return rejection(Message::LevelTooHigh);
     }
     const std::optional<double> current = toNumber(currentExpText, format);
     if (!current) {
-        return rejection("Your experience points are not a number.");
+        return rejection(Message::ExpNotANumber);
     }
     if (*current <= 0.0) {
-        return rejection("Your experience points are too low.");
+        return rejection(Message::ExpTooLow);
     }
     if (*level <= kMinLevel) {
-        return rejection("Your desired level is too low.");
+        return rejection(Message::LevelTooLow);
     }
     // Read before any update: a rejection here must leave Label11 as it was.
     const std::optional<double> required = toNumber(requiredExpText, format);
     if (!required) {
-        return rejection("Your experience points are out of range.");
+        return rejection(Message::ExpOutOfRange);
     }
     auto hours = roundTrip((*required - *current) / rate, format);
     if (!hours) {
-        return rejection("Your experience points are out of range.");
+        return rejection(Message::ExpOutOfRange);
     }
     // The sign is judged on the hours text, as shown, not on the unrounded quotient.
     const bool tooManyPoints = hours->second < 0.0;
@@ -118,17 +108,17 @@ CalcOutcome calculateByLevel(std::string_view currentExpText, std::string_view d
     if (!tooManyPoints) {
         hoursShown = toTwoDecimalText(hours->first, format);
         if (!hoursShown) {
-            return rejection("Your experience points are out of range.");
+            return rejection(Message::ExpOutOfRange);
         }
     }
     CalcOutcome outcome;
     outcome.updates.reserve(2);
     // The desired level is echoed even when the hours are rejected.
-    outcome.updates.push_back({Control::Label11, std::string(desiredLevelText)});
+    outcome.updates.emplace_back(Control::Label11, Phrase::LevelReached, Figures{std::string(desiredLevelText)});
     if (tooManyPoints) {
-        outcome.message = "You have inputted too many exp points.";
+        outcome.tell(Message::TooManyExp);
     } else {
-        outcome.updates.push_back({Control::Label8, joined({"in ", *hoursShown, " hours."})});
+        outcome.updates.emplace_back(Control::Label8, Phrase::HoursToLevel, Figures{std::move(*hoursShown)});
     }
     return outcome;
 }
@@ -145,17 +135,17 @@ CalcOutcome calculateHatching(std::string_view speciesName, std::string_view egg
     const double rate = expPerHour(version);
     const std::optional<double> steps = toNumber(eggStepsText, format);
     if (!steps) {
-        return rejection("The egg steps are not a number.");
+        return rejection(Message::StepsNotANumber);
     }
     const std::optional<std::string> hoursShown = toTwoDecimalText(toPlainText(*steps / rate, format), format);
     if (!hoursShown) {
-        return rejection("The egg steps are out of range.");
+        return rejection(Message::StepsOutOfRange);
     }
     CalcOutcome outcome;
     outcome.updates.reserve(3);
-    outcome.updates.push_back({Control::Label20, joined({speciesName, " takes"})});
-    outcome.updates.push_back({Control::Label21, joined({eggStepsText, " steps"})});
-    outcome.updates.push_back({Control::Label24, joined({*hoursShown, " hours."})});
+    outcome.updates.emplace_back(Control::Label20, Phrase::SpeciesTakes, Figures{std::string(speciesName)});
+    outcome.updates.emplace_back(Control::Label21, Phrase::EggSteps, Figures{std::string(eggStepsText)});
+    outcome.updates.emplace_back(Control::Label24, Phrase::HoursToHatch, Figures{*hoursShown});
     return outcome;
 }
 
