@@ -9,6 +9,7 @@
 #include "ui/main/category_texts.h"
 #include "ui/main/choice_list.h"
 #include "ui/main/logo_view.h"
+#include "ui/main/phrase_text.h"
 #include "ui/main/undo_limit.h"
 #include "ui/shared/clickable_label.h"
 #include "ui/shared/look.h"
@@ -59,7 +60,9 @@ QWidget* makeSiteLink(const ControlRow& row) {
 }
 
 QWidget* makeControl(const ControlRow& row) {
-    const QString text = row.text ? categoryText(row.text, row.category) : QString();
+    const QString text = row.phrase ? phraseText(*row.phrase)
+                         : row.text ? categoryText(row.text, row.category)
+                                    : QString();
     switch (row.kind) {
         case ControlKind::Frame: {
             auto* frame = new QGroupBox(text);

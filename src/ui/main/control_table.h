@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "tavrin/calc_outcome.h"
+#include "tavrin/phrases.h"
 #include "ui/shared/twips.h"
 
 namespace tavrin::ui {
@@ -118,6 +119,7 @@ struct ControlRow {
     int category = 0;  // 1..6, for the rows of a category
     ProgramOption selects = ProgramOption::ByHours;
     Control result = Control::Text2;
+    std::optional<Phrase> phrase;  // the fixed caption of a result: `text` is its English pattern
 
     constexpr ControlRow looking(ControlLook shownLook) const { return with(&ControlRow::look, shownLook); }
     constexpr ControlRow seeThrough() const { return with(&ControlRow::paintsBackground, false); }
@@ -177,6 +179,12 @@ constexpr ControlRow option(const char* name, const char* text, TwipsRect rect) 
 }
 constexpr ControlRow label(const char* name, const char* text, TwipsRect rect) {
     return {ControlKind::Label, name, text, rect};
+}
+/** A label of a result that no calculation writes, whose caption is a pattern of the result's sentence. */
+constexpr ControlRow caption(const char* name, Phrase phrase, TwipsRect rect) {
+    ControlRow row(ControlKind::Label, name, patternOf(phrase).source, rect);
+    row.phrase = phrase;
+    return row;
 }
 constexpr ControlRow textBox(const char* name, const char* text, TwipsRect rect) {
     return {ControlKind::TextBox, name, text, rect};

@@ -160,12 +160,8 @@ constexpr auto kRows = std::to_array<ControlRow>({
         .showing(Control::Label21)
         //: For screen readers.
         .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Egg steps to hatch")),
-    //: Part of a hatching result: "Pikachu / takes / 2,560 steps / to hatch, so / it would take / 12.5 hours."
-    //: Keep short: the label is 73 px wide.
-    label("Label22", QT_TRANSLATE_NOOP("MainWindow", "to hatch, so"), {6600, 840, 1095, 255}).on(Hatching),
-    //: Part of a hatching result: "Pikachu / takes / 2,560 steps / to hatch, so / it would take / 12.5 hours."
-    //: Keep short: the label is 73 px wide.
-    label("Label23", QT_TRANSLATE_NOOP("MainWindow", "it would take"), {6600, 1080, 1095, 255}).on(Hatching),
+    caption("Label22", Phrase::ToHatchSo, {6600, 840, 1095, 255}).on(Hatching),
+    caption("Label23", Phrase::ItWouldTake, {6600, 1080, 1095, 255}).on(Hatching),
     //: Before a hatching result: "Pikachu / takes / 2,560 steps / to hatch, so / it would take / 12.5 hours."
     //: Keep short: the label is 73 px wide.
     label("Label24", QT_TRANSLATE_NOOP("MainWindow", "hours."), {6600, 1320, 1095, 255})
@@ -174,17 +170,13 @@ constexpr auto kRows = std::to_array<ControlRow>({
         //: For screen readers.
         .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Hours of the trick to hatch the egg")),
     // Widened as Label13, from 5880, 1095.
-    //: Part of a by-hours result: "You would gain / 5,000 / exp points in / 10 hours."
-    //: Keep short: the label is 77 px wide.
-    label("Label2", QT_TRANSLATE_NOOP("MainWindow", "You would gain"), {5850, 2040, 1155, 255}).on(ByHours),
+    caption("Label2", Phrase::YouWouldGain, {5850, 2040, 1155, 255}).on(ByHours),
     label("Label1", "0", {5880, 2280, 1095, 255})
         .on(ByHours)
         .showing(Control::Label1)
         //: For screen readers.
         .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Experience points gained")),
-    //: Part of a by-hours result: "You would gain / 5,000 / exp points in / 10 hours."
-    //: Keep short: the label is 73 px wide.
-    label("Label3", QT_TRANSLATE_NOOP("MainWindow", "exp points in"), {5880, 2520, 1095, 255}).on(ByHours),
+    caption("Label3", Phrase::ExpPointsIn, {5880, 2520, 1095, 255}).on(ByHours),
     //: Before a by-hours result: "You would gain / 5,000 / exp points in / 10 hours."
     //: Keep short: the label is 73 px wide.
     label("Label4", QT_TRANSLATE_NOOP("MainWindow", "0 hours."), {5880, 2760, 1095, 255})
@@ -192,12 +184,8 @@ constexpr auto kRows = std::to_array<ControlRow>({
         .showing(Control::Label4)
         //: For screen readers.
         .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Hours the trick runs")),
-    //: Part of a by-level result: "You'd get to / level / 50 / in 12.5 hours."
-    //: Keep short: the label is 73 px wide.
-    label("Label10", QT_TRANSLATE_NOOP("MainWindow", "You'd get to"), {7320, 2040, 1095, 255}).on(ByLevel),
-    //: Part of a by-level result: "You'd get to / level / 50 / in 12.5 hours."
-    //: Keep short: the label is 73 px wide.
-    label("Label9", QT_TRANSLATE_NOOP("MainWindow", "level"), {7320, 2280, 1095, 255}).on(ByLevel),
+    caption("Label10", Phrase::YoudGetTo, {7320, 2040, 1095, 255}).on(ByLevel),
+    caption("Label9", Phrase::Level, {7320, 2280, 1095, 255}).on(ByLevel),
     label("Label11", "0", {7320, 2520, 1095, 255})
         .on(ByLevel)
         .showing(Control::Label11)

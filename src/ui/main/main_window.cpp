@@ -21,6 +21,7 @@
 #include "ui/main/client_area.h"
 #include "ui/main/control_builder.h"
 #include "ui/main/main_controls.h"
+#include "ui/main/phrase_text.h"
 #include "ui/main/species_finder.h"
 #include "ui/shared/artwork.h"
 #include "ui/shared/clickable_label.h"
@@ -370,15 +371,17 @@ GameVersion MainWindow::gameVersion() const {
     return m_fireRed->isChecked() ? GameVersion::FireRedLeafGreen : GameVersion::RubySapphire;
 }
 
-// The minutes that the by-hours calculation works out (Control::Text2) are shown by no label, and dropped here.
+// Each label shows its phrase in the interface's language, with the core's figures. The minutes that the by-hours
+// calculation works out (Control::Text2) are shown by no label, and dropped here.
 void MainWindow::apply(const CalcOutcome& outcome) {
     for (const TextUpdate& update : outcome.updates) {
-        if (QLabel* result = m_results[static_cast<std::size_t>(update.control)]) {
-            result->setText(QString::fromStdString(update.text));
+        QLabel* result = m_results[static_cast<std::size_t>(update.control)];
+        if (result && update.phrase) {
+            result->setText(phraseText(*update.phrase, update.figures));
         }
     }
-    if (outcome.message) {
-        showMessage(this, QString::fromStdString(*outcome.message));
+    if (outcome.messageId) {
+        showMessage(this, messageText(*outcome.messageId));
     }
 }
 
