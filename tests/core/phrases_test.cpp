@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,23 +63,22 @@ TEST(Phrases, EachHasAContextASourceAndATranslatorsComment) {
     }
 }
 
-// Each label's comment quotes its whole result, the same for every label of it, fixed captions included.
+// Each label's comment quotes the whole result it is a part of, with the figures of an example.
 TEST(Phrases, EachLabelsCommentQuotesItsWholeResult) {
     constexpr std::string_view kQuote = "The labels read: ";
-    std::map<std::string, std::string> sentenceOf;  // by context
     for (int p = 0; p <= static_cast<int>(kLastPhrase); ++p) {
         const Pattern pattern = patternOf(static_cast<Phrase>(p));
         const std::string_view comment = pattern.comment;
         const std::size_t quote = comment.find(kQuote);
         ASSERT_NE(quote, std::string_view::npos) << pattern.source;
-        const std::string sentence(comment.substr(quote + kQuote.size()));
-        const auto [known, first] = sentenceOf.try_emplace(pattern.context, sentence);
-        EXPECT_EQ(known->second, sentence) << pattern.source;
-        if (std::string_view(pattern.source).find('%') == std::string_view::npos) {
-            EXPECT_NE(sentence.find(pattern.source), std::string::npos) << pattern.source;
+        const std::string_view sentence = comment.substr(quote + kQuote.size());
+        const std::string_view source = pattern.source;
+        const std::size_t figure = source.find("%1");
+        for (const std::string_view words :
+             {source.substr(0, figure), figure == source.npos ? "" : source.substr(figure + 2)}) {
+            EXPECT_NE(sentence.find(words), std::string_view::npos) << pattern.source;
         }
     }
-    EXPECT_EQ(sentenceOf.size(), 3u);  // by hours, by level, hatching
 }
 
 // ---- what the calculations return: the English text made from the phrase and its figures

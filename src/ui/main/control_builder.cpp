@@ -59,10 +59,15 @@ QWidget* makeSiteLink(const ControlRow& row) {
     return makeLabel(link, row);
 }
 
+QString textOf(const ControlRow& row) {
+    if (row.phrase) {
+        return row.startFigure ? phraseText(*row.phrase, {row.startFigure}) : phraseText(*row.phrase);
+    }
+    return row.text ? categoryText(row.text, row.category) : QString();
+}
+
 QWidget* makeControl(const ControlRow& row) {
-    const QString text = row.phrase ? phraseText(*row.phrase)
-                         : row.text ? categoryText(row.text, row.category)
-                                    : QString();
+    const QString text = textOf(row);
     switch (row.kind) {
         case ControlKind::Frame: {
             auto* frame = new QGroupBox(text);

@@ -119,7 +119,8 @@ struct ControlRow {
     int category = 0;  // 1..6, for the rows of a category
     ProgramOption selects = ProgramOption::ByHours;
     Control result = Control::Text2;
-    std::optional<Phrase> phrase;  // the fixed caption of a result: `text` is its English pattern
+    std::optional<Phrase> phrase;       // a label of a result: `text` is its English pattern
+    const char* startFigure = nullptr;  // what a result label's pattern shows before any calculation
 
     constexpr ControlRow looking(ControlLook shownLook) const { return with(&ControlRow::look, shownLook); }
     constexpr ControlRow seeThrough() const { return with(&ControlRow::paintsBackground, false); }
@@ -134,6 +135,7 @@ struct ControlRow {
         return as(Role::ProgramOption).with(&ControlRow::selects, option);
     }
     constexpr ControlRow showing(Control written) const { return as(Role::Result).with(&ControlRow::result, written); }
+    constexpr ControlRow startingAt(const char* figure) const { return with(&ControlRow::startFigure, figure); }
 
     /** Whether the user can Tab to the control. */
     constexpr bool isFocusable() const {
@@ -180,7 +182,10 @@ constexpr ControlRow option(const char* name, const char* text, TwipsRect rect) 
 constexpr ControlRow label(const char* name, const char* text, TwipsRect rect) {
     return {ControlKind::Label, name, text, rect};
 }
-/** A label of a result that no calculation writes, whose caption is a pattern of the result's sentence. */
+/**
+ * A label of a result, whose text is one pattern of the result's sentence: a fixed caption, or, shown before any
+ * calculation, a result label's own (with its startingAt() figure) or its text before a species is chosen.
+ */
 constexpr ControlRow caption(const char* name, Phrase phrase, TwipsRect rect) {
     ControlRow row(ControlKind::Label, name, patternOf(phrase).source, rect);
     row.phrase = phrase;

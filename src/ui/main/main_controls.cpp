@@ -146,55 +146,49 @@ constexpr auto kRows = std::to_array<ControlRow>({
     categoryOption(4, "Option6", {1440, 360, 1095, 255}),
     categoryOption(5, "Option7", {1440, 840, 1095, 255}),
     categoryOption(6, "Option8", {1440, 1320, 1095, 255}),
-    //: Before a hatching result: "Pikachu / takes / 2,560 steps / to hatch, so / it would take / 12.5 hours."
-    //: Keep short: the label is 105 px wide.
-    label("Label20", QT_TRANSLATE_NOOP("MainWindow", "takes"), {6360, 360, 1575, 255})
+    caption("Label20", Phrase::SpeciesBeforeChoice, {6360, 360, 1575, 255})
         .on(Hatching)
         .showing(Control::Label20)
         //: For screen readers.
         .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Species whose egg hatches")),
-    //: Before a hatching result: "Pikachu / takes / 2,560 steps / to hatch, so / it would take / 12.5 hours."
-    //: Keep short: the label is 73 px wide.
-    label("Label21", QT_TRANSLATE_NOOP("MainWindow", "steps"), {6600, 600, 1095, 255})
+    caption("Label21", Phrase::StepsBeforeChoice, {6600, 600, 1095, 255})
         .on(Hatching)
         .showing(Control::Label21)
         //: For screen readers.
         .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Egg steps to hatch")),
     caption("Label22", Phrase::ToHatchSo, {6600, 840, 1095, 255}).on(Hatching),
     caption("Label23", Phrase::ItWouldTake, {6600, 1080, 1095, 255}).on(Hatching),
-    //: Before a hatching result: "Pikachu / takes / 2,560 steps / to hatch, so / it would take / 12.5 hours."
-    //: Keep short: the label is 73 px wide.
-    label("Label24", QT_TRANSLATE_NOOP("MainWindow", "hours."), {6600, 1320, 1095, 255})
+    caption("Label24", Phrase::HoursBeforeChoice, {6600, 1320, 1095, 255})
         .on(Hatching)
         .showing(Control::Label24)
         //: For screen readers.
         .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Hours of the trick to hatch the egg")),
     // Widened as Label13, from 5880, 1095.
     caption("Label2", Phrase::YouWouldGain, {5850, 2040, 1155, 255}).on(ByHours),
-    label("Label1", "0", {5880, 2280, 1095, 255})
+    caption("Label1", Phrase::ExpGained, {5880, 2280, 1095, 255})
+        .startingAt("0")
         .on(ByHours)
         .showing(Control::Label1)
         //: For screen readers.
         .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Experience points gained")),
     caption("Label3", Phrase::ExpPointsIn, {5880, 2520, 1095, 255}).on(ByHours),
-    //: Before a by-hours result: "You would gain / 5,000 / exp points in / 10 hours."
-    //: Keep short: the label is 73 px wide.
-    label("Label4", QT_TRANSLATE_NOOP("MainWindow", "0 hours."), {5880, 2760, 1095, 255})
+    caption("Label4", Phrase::HoursRun, {5880, 2760, 1095, 255})
+        .startingAt("0")
         .on(ByHours)
         .showing(Control::Label4)
         //: For screen readers.
         .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Hours the trick runs")),
     caption("Label10", Phrase::YoudGetTo, {7320, 2040, 1095, 255}).on(ByLevel),
     caption("Label9", Phrase::Level, {7320, 2280, 1095, 255}).on(ByLevel),
-    label("Label11", "0", {7320, 2520, 1095, 255})
+    caption("Label11", Phrase::LevelReached, {7320, 2520, 1095, 255})
+        .startingAt("0")
         .on(ByLevel)
         .showing(Control::Label11)
         //: For screen readers.
         .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Level reached")),
     // Reaches 15 twips past the right edge line, which it leaves to show through.
-    //: Before a by-level result: "You'd get to / level / 50 / in 12.5 hours."
-    //: Keep short: the label is 105 px wide.
-    label("Label8", QT_TRANSLATE_NOOP("MainWindow", "in 0 hours."), {7080, 2760, 1575, 255})
+    caption("Label8", Phrase::HoursToLevel, {7080, 2760, 1575, 255})
+        .startingAt("0")
         .on(ByLevel)
         .seeThrough()
         .showing(Control::Label8)

@@ -119,7 +119,7 @@ constexpr bool holdsTotal(const char* text) {
 // A text that names its category's total belongs to a category.
 constexpr bool totalsHaveTheirCategory(Rows rows) {
     return std::ranges::all_of(rows, [](const ControlRow& row) {
-        return (!holdsTotal(row.text) && !holdsTotal(row.description)) ||
+        return ((row.phrase || !holdsTotal(row.text)) && !holdsTotal(row.description)) ||
                (row.category >= 1 && row.category <= kCategoryCount);
     });
 }

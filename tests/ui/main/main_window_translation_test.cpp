@@ -85,6 +85,16 @@ void MainWindowTranslationTest::resultsShowTheirTranslatedPhrases() {
     TestTranslator translator = TestTranslator::marking();
     const Installed installed(translator);
     MainWindowDriver driver;
+    driver.openEveryPanel();
+    for (const auto& [label, start] : {std::pair{"Label1", "«0»"},
+                                       {"Label4", "«0 hours.»"},
+                                       {"Label11", "«0»"},
+                                       {"Label8", "«in 0 hours.»"},
+                                       {"Label20", "«takes»"},
+                                       {"Label21", "«steps»"},
+                                       {"Label24", "«hours.»"}}) {
+        QCOMPARE(driver.caption(label), start);
+    }
     driver.retype("Text1", "0.1");
     driver.click("calhours");
     QCOMPARE(driver.caption("Label2"), "«You would gain»");
@@ -105,6 +115,9 @@ void MainWindowTranslationTest::resultsShowTheirTranslatedPhrases() {
     QCOMPARE(driver.caption("Label22"), "«to hatch, so»");
     QCOMPARE(driver.caption("Label23"), "«it would take»");
     QCOMPARE(driver.caption("Label24"), "«1.25 hours.»");
+    driver.chooseMenuEntry("menuRuby");
+    QCOMPARE(driver.caption("Label20"), "«takes»");
+    QCOMPARE(driver.caption("Label24"), "«hours.»");
     QVERIFY(driver.messages.isEmpty());
 }
 
@@ -115,7 +128,7 @@ void MainWindowTranslationTest::messagesAreTranslated() {
     driver.retype("Text1", "403");
     driver.click("calhours");
     QCOMPARE(driver.messages, QStringList{"«You have inputted too many hours.»"});
-    QCOMPARE(driver.caption("Label4"), "0 hours.");
+    QCOMPARE(driver.caption("Label4"), "«0 hours.»");  // as it was
 
     // The one rejection that still echoes the level.
     calculateByLevel(driver, "125001", "50");
@@ -137,6 +150,7 @@ void MainWindowTranslationTest::aTranslationMayMoveWordsToAnotherLabel() {
     translator.word("HatchingResult", "to hatch, so", " ");  // a lone space, as Qt takes "" for untranslated
     translator.word("HatchingResult", "it would take", "the trick runs");
     translator.word("HatchingResult", "%1 hours.", "%1 hours for it.");
+    translator.word("HatchingResult", "takes", "The egg");
     translator.word("ByHoursResult", "You would gain", " ");
     translator.word("ByHoursResult", "%1", "%1 exp points");
     translator.word("ByHoursResult", "exp points in", "come in");
@@ -150,6 +164,8 @@ void MainWindowTranslationTest::aTranslationMayMoveWordsToAnotherLabel() {
     QCOMPARE(driver.caption("Label4"), "0.1 hours.");
 
     driver.click("Option9");
+    QCOMPARE(driver.caption("Label20"), "The egg");
+    QCOMPARE(driver.caption("Label22"), "");
     driver.chooseEntry("List13", "Abra");
     QCOMPARE(driver.caption("Label20"), "The egg of Abra");
     QCOMPARE(driver.caption("Label21"), "needs 5120 steps;");

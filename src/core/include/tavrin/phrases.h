@@ -5,8 +5,9 @@
 namespace tavrin {
 
 /**
- * The text of each label of a result, fixed captions included: one translatable sentence per result, one pattern
- * per label, so that a translation may move words from one label of a result to another, or leave one empty.
+ * The text of each label of a result, fixed captions included, and of the hatching result before a species is
+ * chosen: one translatable sentence per result, one pattern per label, so that a translation may move words from
+ * one label of a result to another, or leave one empty.
  */
 enum class Phrase {
     // By hours: You would gain | 408 | exp points in | 0.1 hours.
@@ -25,8 +26,12 @@ enum class Phrase {
     ToHatchSo,
     ItWouldTake,
     HoursToHatch,
+    // Hatching before a species is chosen: takes | steps | to hatch, so | it would take | hours.
+    SpeciesBeforeChoice,
+    StepsBeforeChoice,
+    HoursBeforeChoice,
 };
-inline constexpr Phrase kLastPhrase = Phrase::HoursToHatch;  // new phrases come before it, or take its place here
+inline constexpr Phrase kLastPhrase = Phrase::HoursBeforeChoice;  // new phrases come before it, or take its place here
 
 constexpr Pattern patternOf(Phrase phrase) {
     switch (phrase) {
@@ -101,6 +106,24 @@ constexpr Pattern patternOf(Phrase phrase) {
                 "HatchingResult", "%1 hours.",
                 "Hatching result, label 5 of 5: %1 is the hours of the trick, with two decimals. The labels read: "
                 "Abra takes | 5120 steps | to hatch, so | it would take | 1.25 hours. Words may move between the "
+                "labels; a lone space leaves a label empty.");
+        case Phrase::SpeciesBeforeChoice:
+            return TAVRIN_TR_NOOP3(
+                "HatchingResult", "takes",
+                "Hatching result before a species is chosen, label 1 of 5. Labels 3 and 4 are those of the result. "
+                "The labels read: takes | steps | to hatch, so | it would take | hours. Words may move between the "
+                "labels; a lone space leaves a label empty.");
+        case Phrase::StepsBeforeChoice:
+            return TAVRIN_TR_NOOP3(
+                "HatchingResult", "steps",
+                "Hatching result before a species is chosen, label 2 of 5. Labels 3 and 4 are those of the result. "
+                "The labels read: takes | steps | to hatch, so | it would take | hours. Words may move between the "
+                "labels; a lone space leaves a label empty.");
+        case Phrase::HoursBeforeChoice:
+            return TAVRIN_TR_NOOP3(
+                "HatchingResult", "hours.",
+                "Hatching result before a species is chosen, label 5 of 5. Labels 3 and 4 are those of the result. "
+                "The labels read: takes | steps | to hatch, so | it would take | hours. Words may move between the "
                 "labels; a lone space leaves a label empty.");
     }
     return {};
