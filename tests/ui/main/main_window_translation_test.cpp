@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QTest>
 #include <QTranslator>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -60,6 +61,15 @@ class Installed {
     TestTranslator& m_translator;
 };
 
+// Each label named shows its caption.
+void compareCaptions(const MainWindowDriver& driver, std::initializer_list<std::pair<const char*, const char*>> shown) {
+    for (const auto& [label, caption] : shown) {
+        const QString actual = driver.caption(QString::fromLatin1(label));
+        QVERIFY2(actual == QString::fromUtf8(caption),
+                 qPrintable(QStringLiteral("%1 shows \"%2\", not \"%3\"").arg(label, actual, caption)));
+    }
+}
+
 void calculateByLevel(const MainWindowDriver& driver, const QString& currentExp, const QString& level) {
     driver.click("Option2");
     driver.retype("Text3", currentExp);
@@ -86,35 +96,32 @@ void MainWindowTranslationTest::resultsShowTheirTranslatedPhrases() {
     const Installed installed(translator);
     MainWindowDriver driver;
     driver.openEveryPanel();
-    for (const auto& [label, start] : {std::pair{"Label1", "«0»"},
-                                       {"Label4", "«0 hours.»"},
-                                       {"Label11", "«0»"},
-                                       {"Label8", "«in 0 hours.»"},
-                                       {"Label20", "«takes»"},
-                                       {"Label21", "«steps»"},
-                                       {"Label24", "«hours.»"}}) {
-        QCOMPARE(driver.caption(label), start);
-    }
+    compareCaptions(driver, {{"Label1", "«0»"},
+                             {"Label4", "«0 hours.»"},
+                             {"Label11", "«0»"},
+                             {"Label8", "«in 0 hours.»"},
+                             {"Label20", "«takes»"},
+                             {"Label21", "«steps»"},
+                             {"Label24", "«hours.»"}});
     driver.retype("Text1", "0.1");
     driver.click("calhours");
-    QCOMPARE(driver.caption("Label2"), "«You would gain»");
-    QCOMPARE(driver.caption("Label1"), "«408»");
-    QCOMPARE(driver.caption("Label3"), "«exp points in»");
-    QCOMPARE(driver.caption("Label4"), "«0.1 hours.»");
+    compareCaptions(driver, {{"Label2", "«You would gain»"},
+                             {"Label1", "«408»"},
+                             {"Label3", "«exp points in»"},
+                             {"Label4", "«0.1 hours.»"}});
 
     calculateByLevel(driver, "1", "50");
-    QCOMPARE(driver.caption("Label10"), "«You'd get to»");
-    QCOMPARE(driver.caption("Label9"), "«level»");
-    QCOMPARE(driver.caption("Label11"), "«50»");
-    QCOMPARE(driver.caption("Label8"), "«in 30.64 hours.»");
+    compareCaptions(
+        driver,
+        {{"Label10", "«You'd get to»"}, {"Label9", "«level»"}, {"Label11", "«50»"}, {"Label8", "«in 30.64 hours.»"}});
 
     driver.click("Option9");
     driver.chooseEntry("List13", "Abra");
-    QCOMPARE(driver.caption("Label20"), "«Abra takes»");
-    QCOMPARE(driver.caption("Label21"), "«5120 steps»");
-    QCOMPARE(driver.caption("Label22"), "«to hatch, so»");
-    QCOMPARE(driver.caption("Label23"), "«it would take»");
-    QCOMPARE(driver.caption("Label24"), "«1.25 hours.»");
+    compareCaptions(driver, {{"Label20", "«Abra takes»"},
+                             {"Label21", "«5120 steps»"},
+                             {"Label22", "«to hatch, so»"},
+                             {"Label23", "«it would take»"},
+                             {"Label24", "«1.25 hours.»"}});
     driver.chooseMenuEntry("menuRuby");
     QCOMPARE(driver.caption("Label20"), "«takes»");
     QCOMPARE(driver.caption("Label24"), "«hours.»");
@@ -159,19 +166,17 @@ void MainWindowTranslationTest::aTranslationMayMoveWordsToAnotherLabel() {
     QCOMPARE(driver.caption("Label2"), "");
     driver.retype("Text1", "0.1");
     driver.click("calhours");
-    QCOMPARE(driver.caption("Label1"), "408 exp points");
-    QCOMPARE(driver.caption("Label3"), "come in");
-    QCOMPARE(driver.caption("Label4"), "0.1 hours.");
+    compareCaptions(driver, {{"Label1", "408 exp points"}, {"Label3", "come in"}, {"Label4", "0.1 hours."}});
 
     driver.click("Option9");
     QCOMPARE(driver.caption("Label20"), "The egg");
     QCOMPARE(driver.caption("Label22"), "");
     driver.chooseEntry("List13", "Abra");
-    QCOMPARE(driver.caption("Label20"), "The egg of Abra");
-    QCOMPARE(driver.caption("Label21"), "needs 5120 steps;");
-    QCOMPARE(driver.caption("Label22"), "");
-    QCOMPARE(driver.caption("Label23"), "the trick runs");
-    QCOMPARE(driver.caption("Label24"), "1.25 hours for it.");
+    compareCaptions(driver, {{"Label20", "The egg of Abra"},
+                             {"Label21", "needs 5120 steps;"},
+                             {"Label22", ""},
+                             {"Label23", "the trick runs"},
+                             {"Label24", "1.25 hours for it."}});
 }
 
 void MainWindowTranslationTest::typedFiguresShowAsTypedInEveryPattern_data() {
