@@ -17,7 +17,8 @@ endfunction()
 # A new language's file holds every text, by its context.
 update(${WORK_DIR}/tavrin_de.ts)
 file(READ ${WORK_DIR}/tavrin_de.ts template)
-foreach(context About CommandLine Instructions MainWindow SpeciesFinder WebLinks)
+foreach(context About ByHoursResult ByLevelResult CommandLine HatchingResult Instructions MainWindow Messages SpeciesFinder
+                WebLinks)
   if(NOT template MATCHES "<name>${context}</name>")
     string(APPEND failures "\n  no text of ${context} is found for translation")
   endif()

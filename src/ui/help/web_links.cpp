@@ -27,7 +27,8 @@ UrlOpener setUrlOpener(UrlOpener opener) {
 void openInNewBrowserWindow(QWidget* parent, const QString& url) {
     // Whether the page gets a new window or a tab is the browser's choice; nothing is kept between uses.
     if (!currentOpener()(QUrl(url))) {
-        //: A message; Tavrin is the program's name. The page's address stands for %1, at the end or wherever the sentence needs it.
+        //: A message; Tavrin is the program's name. The page's address stands for %1, at the end or wherever the
+        //: sentence needs it.
         showMessage(
             parent,
             QCoreApplication::translate("WebLinks", "Tavrin could not open a web browser. The page is at %1").arg(url));

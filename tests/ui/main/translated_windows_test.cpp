@@ -25,7 +25,9 @@ class MarkingTranslator : public QTranslator {
   public:
     QString translate(const char* context, const char* source, const char* /*disambiguation*/,
                       int /*n*/) const override {
-        static const QStringList kProgramContexts{"About", "Instructions", "MainWindow", "SpeciesFinder", "WebLinks"};
+        static const QStringList kProgramContexts{"About",          "ByHoursResult", "ByLevelResult",
+                                                  "HatchingResult", "Instructions",  "MainWindow",
+                                                  "Messages",       "SpeciesFinder", "WebLinks"};
         const QString name = QString::fromLatin1(context);
         return kProgramContexts.contains(name) ? QStringLiteral("[%1|%2]").arg(name, QString::fromUtf8(source))
                                                : QString();
