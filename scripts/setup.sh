@@ -8,7 +8,7 @@ TAVRIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TAVRIN_RUN_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev libxcb1-dev
-  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n gettext
   fonts-liberation2 fontconfig
 )
 # What the tests, the style checks, the sanitizer and fuzz builds and the Debian package need besides

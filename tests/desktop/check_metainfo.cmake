@@ -1,5 +1,6 @@
-# cmake -DAPPSTREAMCLI=... -DMETAINFO=... -DVERSION=... -P check_metainfo.cmake: the metadata validates offline
-# and its newest release is the version being built, so a version bump cannot ship without its release entry.
+# cmake -DAPPSTREAMCLI=... -DMETAINFO=... -DVERSION=... -DLANGUAGES=de,fr,... -P check_metainfo.cmake: the metadata
+# validates offline, its newest release is the version being built, so a version bump cannot ship without its
+# release entry, and its summary and every paragraph and item of its description are there in each language.
 execute_process(COMMAND ${APPSTREAMCLI} validate --no-net ${METAINFO} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "appstreamcli rejects ${METAINFO}")
@@ -11,4 +12,30 @@ if(NOT metainfo MATCHES "<release version=\"([^\"]+)\"")
 endif()
 if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
   message(FATAL_ERROR "The newest release in ${METAINFO} is ${CMAKE_MATCH_1}, but the project is version ${VERSION}")
+endif()
+
+string(FIND "${metainfo}" "<description>" start)
+string(FIND "${metainfo}" "</description>" end)
+if(start EQUAL -1 OR end EQUAL -1)
+  message(FATAL_ERROR "${METAINFO} has no description")
+endif()
+math(EXPR length "${end} - ${start}")
+string(SUBSTRING "${metainfo}" ${start} ${length} description)
+string(REGEX MATCHALL "<(p|li)>" english "${description}")
+list(LENGTH english parts)
+
+set(failures "")
+string(REPLACE "," ";" languages "${LANGUAGES}")
+foreach(language IN LISTS languages)
+  if(NOT metainfo MATCHES "<summary xml:lang=\"${language}\">")
+    string(APPEND failures "\n  no summary in ${language}")
+  endif()
+  string(REGEX MATCHALL "<(p|li) xml:lang=\"${language}\">" translated "${description}")
+  list(LENGTH translated count)
+  if(NOT count EQUAL parts)
+    string(APPEND failures "\n  ${count} of the description's ${parts} paragraphs and items in ${language}")
+  endif()
+endforeach()
+if(failures)
+  message(FATAL_ERROR "${METAINFO} is not translated as it should be:${failures}")
 endif()
