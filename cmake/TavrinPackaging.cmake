@@ -22,7 +22,8 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window's widths were laid out for Arial's metrics, which Liberation Sans matches.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
-# Without it Qt runs through XWayland on a Wayland desktop.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Without qt6-wayland Qt runs through XWayland on a Wayland desktop; the toolkit's own texts (the text boxes' menu,
+# the message box's button) come from qt6-translations-l10n, and Japanese needs a CJK font to show at all.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, fonts-noto-cjk")
 
 include(CPack)

@@ -1,8 +1,8 @@
 # cmake -DBINARY_DIR=... -DWORK_DIR=... -DAPP_ID=... -DAPPSTREAMCLI=... -DDESKTOP_FILE_VALIDATE=...
 #       -P check_package.cmake
 # Builds the Debian package of the build in BINARY_DIR, unpacks it into WORK_DIR/root and checks that each file
-# lands where the desktop, man and Debian's tools look for it, and that the package depends on the libraries the
-# program links.
+# lands where the desktop, man and Debian's tools look for it, that the package depends on the libraries the
+# program links, and that it recommends what Wayland and the translations need.
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 
@@ -83,7 +83,7 @@ if(NOT result EQUAL 0)
   string(APPEND failures "\n  appstreamcli validate-tree:\n${output}")
 endif()
 
-run(dpkg-deb -f ${debs} Package Version Depends Section)
+run(dpkg-deb -f ${debs} Package Version Depends Recommends Section)
 if(NOT output MATCHES "Package: tavrin\n")
   string(APPEND failures "\n  the package is not named tavrin:\n${output}")
 endif()
@@ -93,6 +93,13 @@ endif()
 foreach(dependency libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2)
   if(NOT output MATCHES "Depends:[^\n]*[ ,]${dependency}[ ,(\n]")
     string(APPEND failures "\n  no dependency on ${dependency}:\n${output}")
+  endif()
+endforeach()
+
+# Wayland without XWayland, the toolkit's own texts in the chosen language, and a font that has Japanese.
+foreach(recommendation qt6-wayland qt6-translations-l10n fonts-noto-cjk)
+  if(NOT output MATCHES "Recommends:[^\n]*[ ,]${recommendation}[ ,(\n]")
+    string(APPEND failures "\n  no recommendation of ${recommendation}:\n${output}")
   endif()
 endforeach()
 
