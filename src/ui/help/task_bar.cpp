@@ -3,38 +3,15 @@
 #include <QWidget>
 
 #ifdef TAVRIN_HAVE_XCB
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-#include <QGuiApplication>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
+#include <cstdint>
+
+#include "ui/shared/x11_connection.h"
 #endif
 
 namespace tavrin::ui {
 
 #ifdef TAVRIN_HAVE_XCB
 namespace {
-
-template <typename Reply>
-std::unique_ptr<Reply, decltype(&std::free)> owned(Reply* reply) {
-    return {reply, &std::free};
-}
-
-// Other platforms (offscreen among them) may answer for X11 without being connected to a display.
-xcb_connection_t* x11Connection() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr) {
-        return nullptr;
-    }
-    return x11->connection();
-}
-
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
-    const auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    const auto reply = owned(xcb_intern_atom_reply(connection, cookie, nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window) {
     const auto tree = owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));

@@ -1,15 +1,11 @@
 #include "ui/shared/x11_geometry.h"
 
 #ifdef TAVRIN_HAVE_XCB
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-#include <QGuiApplication>
 #include <QWindow>
 #include <cstddef>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <vector>
+
+#include "ui/shared/x11_connection.h"
 #endif
 
 namespace tavrin::ui {
@@ -17,35 +13,18 @@ namespace tavrin::ui {
 #ifdef TAVRIN_HAVE_XCB
 namespace {
 
-template <typename T>
-using XcbReply = std::unique_ptr<T, decltype(&std::free)>;
-
-// Other platforms (offscreen among them) may answer for X11 without being connected to a display.
-xcb_connection_t* x11Connection() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr) {
-        return nullptr;
-    }
-    return x11->connection();
-}
-
 const xcb_screen_t* defaultScreen(xcb_connection_t* connection) {
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
 }
 
 // The CARDINALs of `window`'s property `name`, up to the first thousand.
 std::vector<quint32> cardinals(xcb_connection_t* connection, xcb_window_t window, const char* name) {
-    const XcbReply<xcb_intern_atom_reply_t> atom(
-        xcb_intern_atom_reply(connection,
-                              xcb_intern_atom(connection, 1, static_cast<uint16_t>(std::strlen(name)), name), nullptr),
-        &std::free);
-    if (!atom || atom->atom == XCB_ATOM_NONE) {
+    const xcb_atom_t atom = internAtom(connection, name, /*onlyIfExists=*/true);
+    if (atom == XCB_ATOM_NONE) {
         return {};
     }
-    const XcbReply<xcb_get_property_reply_t> property(
-        xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, window, atom->atom, XCB_ATOM_CARDINAL, 0, 1000), nullptr),
-        &std::free);
+    const auto property = owned(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, atom, XCB_ATOM_CARDINAL, 0, 1000), nullptr));
     if (!property || property->format != 32) {
         return {};
     }
