@@ -1,5 +1,6 @@
 #include "ui/shared/message_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <utility>
@@ -9,8 +10,9 @@ namespace {
 
 void showModalBox(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tavrin"), text, QMessageBox::Ok, parent);
-    // The same on every desktop: GNOME's theme names it "&OK", with an underlined O.
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    // The same on every desktop, GNOME's theme names it "&OK" with an underlined O; in the toolkit's own words, so
+    // that its translation of the interface's language reaches it.
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("QPlatformTheme", "OK"));
     box.exec();
 }
 

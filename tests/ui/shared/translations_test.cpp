@@ -1,13 +1,30 @@
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
+#include "ui/shared/message_box.h"
 #include "ui/shared/translations.h"
 
 using namespace tavrin::ui;
 
 namespace {
+
+// The texts of the real, modal message box's buttons, read and closed from inside its own event loop.
+QStringList messageBoxButtons() {
+    QStringList texts;
+    QTimer::singleShot(0, [&texts] {
+        QWidget* box = QApplication::activeModalWidget();
+        for (const QPushButton* button : box->findChildren<QPushButton*>()) {
+            texts.append(button->text());
+        }
+        box->close();
+    });
+    showMessage(nullptr, QStringLiteral("A message"));
+    return texts;
+}
 
 // The first entry of a text box's context menu, a text of Qt's own.
 QString firstContextMenuEntry() {
@@ -35,6 +52,7 @@ class TranslationsTest : public QObject {
         installTranslations("en");
         QCOMPARE(firstContextMenuEntry(), english);
         QCOMPARE(QCoreApplication::translate("MainWindow", "&File"), "&File");
+        QCOMPARE(messageBoxButtons(), QStringList{"OK"});
     }
 
     // What the desktop names first does not matter: LANGUAGE=pt:de would have Qt load its Portuguese.
@@ -42,6 +60,12 @@ class TranslationsTest : public QObject {
         installTranslations("de");
         const QString german = firstContextMenuEntry();
         QVERIFY2(german.startsWith(QString::fromUtf8("&Rückgängig")), qPrintable(german));
+    }
+
+    // The message box names its one button itself, the same on every desktop, but in the interface's language.
+    void theMessageBoxButtonIsInTheLanguageChosen() {
+        installTranslations("es");
+        QCOMPARE(messageBoxButtons(), QStringList{"Aceptar"});
     }
 };
 
