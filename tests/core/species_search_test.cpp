@@ -121,6 +121,53 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstCase{"second_word", kByLevel, "mime", "Mr. Mime", ""}),
     RowName{});
 
+struct ShownCase {
+    const char* name;
+    NameLanguage shown;
+    std::string_view typed;
+    std::string_view listName;   // of the first match, as the lists show it
+    std::string_view typedName;  // shown beside it
+    std::string_view coreName;   // whose row of the core's list it picks
+};
+
+class FirstMatchShownInALanguage : public ::testing::TestWithParam<ShownCase> {};
+
+// The entry names the species as the lists show it, and picks the row of the core's list that holds it.
+TEST_P(FirstMatchShownInALanguage, NamesItAsTheListsShowIt) {
+    const ShownCase& c = GetParam();
+    const SpeciesSearch search(kByLevel, c.shown);
+    const std::vector<SpeciesMatch> matches = search.find(c.typed);
+    ASSERT_FALSE(matches.empty());
+    EXPECT_EQ(matches.front().listName, c.listName);
+    EXPECT_EQ(matches.front().typedName, c.typedName);
+    EXPECT_EQ(matches.front().pick, entryOf(kByLevel, c.coreName));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShownNames, FirstMatchShownInALanguage,
+    ::testing::Values(
+        ShownCase{"german_typed", NameLanguage::German, "bisasam", "Bisasam", "", "Bulbasaur"},
+        ShownCase{"english_typed", NameLanguage::German, "bulbasaur", "Bisasam", "Bulbasaur", "Bulbasaur"},
+        ShownCase{"core_spelling_folding_alike", NameLanguage::German, "Nidoran-F", "Nidoran♀", "", "Nidoran-F"},
+        ShownCase{"earlier_misspelling", NameLanguage::German, "poochynea", "Fiffyen", "Poochyena", "Poochyena"},
+        ShownCase{"the_same_in_both", NameLanguage::Spanish, "farfetch'd", "Farfetch’d", "", "Farfetch'd"},
+        ShownCase{"kana", NameLanguage::Japanese, "ぴかちゅう", "ピカチュウ", "", "Pikachu"},
+        ShownCase{"english_for_kana", NameLanguage::Japanese, "pikachu", "ピカチュウ", "Pikachu", "Pikachu"},
+        ShownCase{"third_language", NameLanguage::French, "bisasam", "Bulbizarre", "Bisasam", "Bulbasaur"}),
+    RowName{});
+
+// Within a rank, the names the lists show come first: the English Arcanine and Articuno are found as Arkani and
+// Arktos, among the German names, and the other languages' names follow.
+TEST(SpeciesSearch, TheShownNamesRankFirst) {
+    const std::vector<SpeciesMatch> matches = SpeciesSearch(kByLevel, NameLanguage::German).find("ar");
+    ASSERT_GE(matches.size(), 6u);
+    EXPECT_EQ(listNames({matches.begin(), matches.begin() + 5}),
+              (std::vector<std::string_view>{"Arbok", "Ariados", "Arkani", "Arktos", "Armaldo"}));
+    EXPECT_TRUE(std::all_of(matches.begin(), matches.begin() + 5,
+                            [](const SpeciesMatch& match) { return match.typedName.empty(); }));
+    EXPECT_FALSE(matches[5].typedName.empty());
+}
+
 TEST(SpeciesSearch, AGenderSignOffersOnlyItsNidoran) {
     const SpeciesSearch& search = searchOf(kByLevel);
     EXPECT_FALSE(finds(search.find("nidoran♀"), "Nidoran-M"));

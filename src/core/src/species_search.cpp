@@ -55,18 +55,24 @@ const std::array<std::string_view, kSpeciesCount>& listNames() {
 
 }  // namespace
 
-SpeciesSearch::SpeciesSearch(SpeciesPanel panel) : SpeciesSearch(listsOf(panel)) {}
+SpeciesSearch::SpeciesSearch(SpeciesPanel panel, std::optional<NameLanguage> shownNames)
+    : SpeciesSearch(listsOf(panel), shownNames) {}
 
-SpeciesSearch::SpeciesSearch(const std::vector<std::vector<std::string_view>>& lists) {
+// Lists that show another language's names keep the core's spellings as names a player may type, shown beside.
+SpeciesSearch::SpeciesSearch(const std::vector<std::vector<std::string_view>>& lists,
+                             std::optional<NameLanguage> shownNames) {
     m_species.reserve(kSpeciesCount);
     for (const SpeciesNames& names : speciesNames()) {
         Species& species = m_species.emplace_back();
         species.dexNumber = names.dexNumber;
-        species.listName = listNames()[static_cast<std::size_t>(names.dexNumber - 1)];
+        const std::string_view coreName = listNames()[static_cast<std::size_t>(names.dexNumber - 1)];
+        species.listName = shownNames ? names.name(*shownNames) : coreName;
+        const std::string_view asTyped = species.listName == coreName ? std::string_view() : coreName;
         addSpelling(species, species.listName, {});
+        addSpelling(species, coreName, asTyped);
         for (const auto& [earlier, listName] : kEarlierSpellings) {
-            if (listName == species.listName) {
-                addSpelling(species, earlier, {});
+            if (listName == coreName) {
+                addSpelling(species, earlier, asTyped);
             }
         }
         for (const std::string_view name : names.names()) {
