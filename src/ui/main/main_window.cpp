@@ -29,6 +29,7 @@
 #include "ui/shared/message_box.h"
 #include "ui/shared/screen_place.h"
 #include "ui/shared/site_settings.h"
+#include "ui/shared/translations.h"
 
 namespace tavrin::ui {
 namespace {
@@ -47,6 +48,7 @@ void tabIntoCheckedOption(const QButtonGroup* group) {
 MainWindow::MainWindow(NumberFormat format, QWidget* parent)
     : QMainWindow(parent),
       m_format(std::move(format)),
+      m_naming(interfaceLanguage()),
       m_client(new ClientArea(this)),
       m_programOptions(new QButtonGroup(this)),
       m_categories(new QButtonGroup(this)) {
@@ -238,23 +240,22 @@ void MainWindow::buildHelpMenu() {
     connect(about, &QAction::triggered, this, [this] { showAboutWindow(this); });
 }
 
-// In the core's order, which is already sorted: Qt's locale-aware sorting would break the pairing of the hatch
-// list's rows with the hatch table's. Each list is filled in one insertion, which the view handles once rather
-// than once per entry.
+// In the interface's language and order, which keeps English as the core holds it. Each list is filled in one
+// insertion, which the view handles once rather than once per entry.
 void MainWindow::fillSpeciesList(ChoiceList* list, int category) {
-    QStringList names;
-    for (std::string_view name : categorySpecies(category)) {
-        names.append(QString::fromUtf8(name));
-    }
-    list->addItems(names);
+    ShownSpeciesList& shown = m_shownSpecies[static_cast<std::size_t>(category - 1)];
+    shown = m_naming.list(categorySpecies(category));
+    list->addItems(shown.names());
 }
 
 void MainWindow::fillHatchList(ChoiceList* list) {
-    QStringList names;
+    std::vector<std::string_view> names;
+    names.reserve(hatchTable().size());
     for (const HatchRow& row : hatchTable()) {
-        names.append(QString::fromUtf8(row.name));
+        names.push_back(row.name);
     }
-    static_cast<ChoiceList*>(list)->addItems(names);
+    m_shownHatchList = m_naming.list(names);
+    list->addItems(m_shownHatchList.names());
 }
 
 // The order among the controls built so far.
@@ -281,9 +282,12 @@ void MainWindow::calculateByLevel(int category) {
                                    m_requiredExp, gameVersion(), m_format));
 }
 
-void MainWindow::calculateHatching(int hatchRow) {
-    const HatchRow& species = hatchTable()[static_cast<std::size_t>(hatchRow)];
-    apply(tavrin::calculateHatching(species.name, std::to_string(species.steps), gameVersion(), m_format));
+// The result names the species as the list shows it.
+void MainWindow::calculateHatching(int shownRow) {
+    const HatchRow& species = hatchTable()[static_cast<std::size_t>(m_shownHatchList.coreRow(shownRow))];
+    const QByteArray name = m_shownHatchList.names()[shownRow].toUtf8();
+    apply(tavrin::calculateHatching({name.constData(), static_cast<std::size_t>(name.size())},
+                                    std::to_string(species.steps), gameVersion(), m_format));
 }
 
 void MainWindow::updateRequiredExp() {
@@ -341,7 +345,7 @@ void MainWindow::findSpecies() {
         return;
     }
     if (m_finder == nullptr) {
-        m_finder = new SpeciesFinder(m_client);
+        m_finder = new SpeciesFinder(m_naming.nameLanguage(), m_client);
         m_finder->setGeometry(twipsRect(kFinderTwips));
         connect(m_finder, &SpeciesFinder::picked, this, &MainWindow::chooseFound);
         connect(m_finder, &SpeciesFinder::cancelled, this, &MainWindow::endFinding);
@@ -352,13 +356,14 @@ void MainWindow::findSpecies() {
     m_finder->open(shown == ProgramOption::ByLevel ? SpeciesPanel::ByLevel : SpeciesPanel::Hatching);
 }
 
-// The list takes the focus before the field closes: else the toolkit would hand it on to the next Tab stop.
-void MainWindow::chooseFound(int list, int row) {
-    ChoiceList* chosenIn = m_programOptions->checkedId() == static_cast<int>(ProgramOption::ByLevel)
-                               ? m_speciesLists[static_cast<std::size_t>(list)]
-                               : m_hatchList;
+// The finder answers in the core's rows. The list takes the focus before the field closes: else the toolkit would
+// hand it on to the next Tab stop.
+void MainWindow::chooseFound(int list, int coreRow) {
+    const bool byLevel = m_programOptions->checkedId() == static_cast<int>(ProgramOption::ByLevel);
+    ChoiceList* chosenIn = byLevel ? m_speciesLists[static_cast<std::size_t>(list)] : m_hatchList;
+    const ShownSpeciesList& shown = byLevel ? m_shownSpecies[static_cast<std::size_t>(list)] : m_shownHatchList;
     chosenIn->setFocus(Qt::OtherFocusReason);
-    chosenIn->choose(row);
+    chosenIn->choose(shown.shownRow(coreRow));
 }
 
 void MainWindow::endFinding() {

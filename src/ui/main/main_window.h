@@ -13,6 +13,7 @@
 #include "ui/main/control_table.h"
 #include "ui/main/number_format_from_locale.h"
 #include "ui/main/program_panels.h"
+#include "ui/main/species_naming.h"
 
 class QAction;
 class QButtonGroup;
@@ -27,7 +28,8 @@ class SpeciesFinder;
 /**
  * The window `Tavrin`: the three calculators, the version menu and the Help menu, built from the rows of
  * mainControls(). The controls are the state; the hidden intermediate values are plain data here. Number texts
- * are read and written in `format`.
+ * are read and written in `format`; the species are named and sorted in interfaceLanguage() as it is when the
+ * window is made.
  */
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -51,7 +53,7 @@ class MainWindow : public QMainWindow {
 
     void calculateByHours();
     void calculateByLevel(int category);
-    void calculateHatching(int hatchRow);
+    void calculateHatching(int shownRow);
     void updateRequiredExp();
     void selectProgramOption(ProgramOption option);
     void selectCategory(int category);
@@ -59,13 +61,14 @@ class MainWindow : public QMainWindow {
     void chooseSpecies(int category);
     void selectGameVersion(GameVersion version);
     void findSpecies();
-    void chooseFound(int list, int row);
+    void chooseFound(int list, int coreRow);
     void endFinding();
 
     GameVersion gameVersion() const;
     void apply(const CalcOutcome& outcome);
 
     NumberFormat m_format;
+    SpeciesNaming m_naming;
     RequiredExp m_requiredExp = initExperienceTables();  // each category's experience at the desired level
     QWidget* m_client = nullptr;
     ProgramPanels m_panels;
@@ -82,7 +85,9 @@ class MainWindow : public QMainWindow {
     QLineEdit* m_desiredLevel = nullptr;
     QLabel* m_gameVersionLabel = nullptr;
     std::array<ChoiceList*, kCategoryCount> m_speciesLists{};
+    std::array<ShownSpeciesList, kCategoryCount> m_shownSpecies;  // the order of each, from when it is filled
     ChoiceList* m_hatchList = nullptr;
+    ShownSpeciesList m_shownHatchList;
     std::array<QLabel*, kControlCount> m_results{};  // by Control: the label of each figure shown, null for Text2
     std::vector<std::pair<QLabel*, QString>> m_hatchResults;  // with their first texts, put back by a version switch
 

@@ -51,7 +51,10 @@ QString noMatchNote() {
 
 }  // namespace
 
-SpeciesFinder::SpeciesFinder(QWidget* parent) : QLineEdit(parent) {
+SpeciesFinder::SpeciesFinder(QWidget* parent) : SpeciesFinder(std::nullopt, parent) {}
+
+SpeciesFinder::SpeciesFinder(std::optional<NameLanguage> shownNames, QWidget* parent)
+    : QLineEdit(parent), m_shownNames(shownNames) {
     //: The find field's name and its grey hint while empty, in a field about 150 px wide.
     const QString name = QCoreApplication::translate("SpeciesFinder", "Find a species");
     setAccessibleName(name);
@@ -100,7 +103,7 @@ void SpeciesFinder::buildPopup() {
 const SpeciesSearch& SpeciesFinder::search() {
     auto& search = m_searches[static_cast<std::size_t>(m_panel)];
     if (!search) {
-        search = std::make_unique<const SpeciesSearch>(m_panel);
+        search = std::make_unique<const SpeciesSearch>(m_panel, m_shownNames);
     }
     return *search;
 }

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "tavrin/species_search.h"
 
@@ -25,6 +26,9 @@ class SpeciesFinder : public QLineEdit {
   public:
     explicit SpeciesFinder(QWidget* parent = nullptr);
 
+    /** A field for lists that show each species by its name in `shownNames`, or as the core spells it. */
+    explicit SpeciesFinder(std::optional<NameLanguage> shownNames, QWidget* parent = nullptr);
+
     /** Shows the field where it is placed, empty and with the focus, finding entries of `panel`'s lists. */
     void open(SpeciesPanel panel);
 
@@ -33,7 +37,8 @@ class SpeciesFinder : public QLineEdit {
 
   signals:
     /**
-     * The user picked row `row` of list `list` of the panel (both from 0; by level, list k - 1 is category k's).
+     * The user picked row `row` of list `list` of the panel (both from 0; by level, list k - 1 is category k's), the
+     * row counted in the core's order of the list.
      * Emitted before the field hides, so that the focus can move to the list first.
      */
     void picked(int list, int row);
@@ -55,6 +60,7 @@ class SpeciesFinder : public QLineEdit {
     void pick(const QModelIndex& index);
     void shut();
 
+    std::optional<NameLanguage> m_shownNames;
     SpeciesPanel m_panel = SpeciesPanel::ByLevel;
     std::array<std::unique_ptr<const SpeciesSearch>, 2> m_searches;  // by SpeciesPanel, each built when first opened
     SpeciesMatchModel* m_matches = nullptr;

@@ -13,6 +13,11 @@ namespace {
 // Where the build puts the compiled translations/tavrin_<code>.ts files.
 const char* const kTranslationsFolder = ":/tavrin/translations";
 
+QString& languageSpoken() {
+    static QString language = QString::fromLatin1(kSourceLanguage);
+    return language;
+}
+
 // Owned by the application, which outlives every window that reads it.
 void installTranslator(const QString& file, const QString& folder) {
     auto* translator = new QTranslator(QCoreApplication::instance());
@@ -38,12 +43,21 @@ QString desktopInterfaceLanguage() {
 }
 
 void installTranslations(const QString& language) {
+    setInterfaceLanguage(language);
     if (language == QLatin1String(kSourceLanguage)) {
         return;
     }
     installTranslator(QStringLiteral("tavrin_") + language, QString::fromLatin1(kTranslationsFolder));
     // Qt's own texts, for the language chosen here rather than the system locale's first.
     installTranslator(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+QString interfaceLanguage() {
+    return languageSpoken();
+}
+
+void setInterfaceLanguage(const QString& language) {
+    languageSpoken() = language;
 }
 
 }  // namespace tavrin::ui

@@ -18,4 +18,14 @@ QString desktopInterfaceLanguage();
  */
 void installTranslations(const QString& language);
 
+/** The language the interface speaks: the one installTranslations() was last given, English before. */
+QString interfaceLanguage();
+
+/**
+ * Makes the interface speak `language`, any code, without a translator: its species names and their order
+ * follow, the texts stay as the translators installed have them. installTranslations() calls it; so do tests of
+ * a language whose translation they need not have.
+ */
+void setInterfaceLanguage(const QString& language);
+
 }  // namespace tavrin::ui

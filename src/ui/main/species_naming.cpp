@@ -1,0 +1,62 @@
+#include "ui/main/species_naming.h"
+
+#include <QHash>
+#include <QLocale>
+#include <algorithm>
+#include <numeric>
+
+namespace tavrin::ui {
+namespace {
+
+// The names each language's games use; English, and a language without games of its own, keep the core's.
+std::optional<NameLanguage> namesOf(const QString& language) {
+    static const QHash<QString, NameLanguage> kNames{{QStringLiteral("de"), NameLanguage::German},
+                                                     {QStringLiteral("es"), NameLanguage::Spanish},
+                                                     {QStringLiteral("fr"), NameLanguage::French},
+                                                     {QStringLiteral("it"), NameLanguage::English},
+                                                     {QStringLiteral("ja"), NameLanguage::Japanese}};
+    const auto found = kNames.constFind(language);
+    return found == kNames.constEnd() ? std::nullopt : std::optional(*found);
+}
+
+}  // namespace
+
+SpeciesNaming::SpeciesNaming(const QString& interfaceLanguage)
+    : m_language(interfaceLanguage), m_names(namesOf(interfaceLanguage)) {}
+
+QString SpeciesNaming::name(std::string_view coreName) const {
+    const int dexNumber = m_names ? dexNumberOf(coreName) : 0;
+    if (dexNumber == 0) {
+        return QString::fromUtf8(coreName);
+    }
+    return QString::fromUtf8(speciesNames()[static_cast<std::size_t>(dexNumber - 1)].name(*m_names));
+}
+
+ShownSpeciesList SpeciesNaming::list(std::span<const std::string_view> coreNames) {
+    ShownSpeciesList shown;
+    const auto count = static_cast<int>(coreNames.size());
+    QStringList names;
+    names.reserve(count);
+    for (const std::string_view coreName : coreNames) {
+        names.append(name(coreName));
+    }
+    shown.m_coreRows.resize(coreNames.size());
+    std::iota(shown.m_coreRows.begin(), shown.m_coreRows.end(), 0);
+    if (m_names) {
+        if (!m_collator) {
+            m_collator.emplace(QLocale(m_language));
+        }
+        std::ranges::stable_sort(shown.m_coreRows,
+                                 [&](int a, int b) { return m_collator->compare(names[a], names[b]) < 0; });
+    }
+    shown.m_shownRows.resize(coreNames.size());
+    shown.m_names.reserve(count);
+    for (int row = 0; row < count; ++row) {
+        const int coreRow = shown.m_coreRows[static_cast<std::size_t>(row)];
+        shown.m_shownRows[static_cast<std::size_t>(coreRow)] = row;
+        shown.m_names.append(names[coreRow]);
+    }
+    return shown;
+}
+
+}  // namespace tavrin::ui
