@@ -9,6 +9,7 @@
 
 #include "main_window_driver.h"
 #include "ui/help/help_windows.h"
+#include "ui/main/species_naming.h"
 #include "ui/shared/application_setup.h"
 #include "ui/shared/message_box.h"
 #include "ui/shared/translations.h"
@@ -68,6 +69,7 @@ int main(int argc, char* argv[]) {
 
     const MainWindowDriver driver;
     QWidget* window = driver.window.get();
+    const tavrin::ui::SpeciesNaming naming(tavrin::ui::interfaceLanguage());
     save(window, folder, "start.png");
 
     driver.retype("Text1", "0.1");
@@ -78,12 +80,12 @@ int main(int argc, char* argv[]) {
     driver.click("Option2");
     save(window, folder, "by-level-no-category.png");
     driver.retype("Text4", "50");
-    driver.chooseEntry("List9", "Pikachu");
+    driver.chooseEntry("List9", naming.name("Pikachu"));
     driver.click("cat3");
     save(window, folder, "by-level-result.png");
 
     driver.click("Option9");
-    driver.chooseEntry("List13", "Eevee");
+    driver.chooseEntry("List13", naming.name("Eevee"));
     save(window, folder, "hatching-result.png");
     driver.chooseMenuEntry("menuRuby");
     save(window, folder, "hatching-after-version-switch.png");
