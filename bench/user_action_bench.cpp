@@ -17,6 +17,7 @@
 #include "key_input.h"
 #include "main_window_driver.h"
 #include "ui/main/species_finder.h"
+#include "ui/shared/translations.h"
 
 class UserActionBench : public QObject {
     Q_OBJECT
@@ -80,6 +81,7 @@ void UserActionBench::init() {
 
 void UserActionBench::cleanup() {
     m_driver.reset();
+    tavrin::ui::setInterfaceLanguage("en");
 }
 
 // Each click works out a new result, so the result labels are redrawn.
@@ -159,21 +161,34 @@ void UserActionBench::speciesChoice() {
 }
 
 void UserActionBench::keystrokeInSpeciesFinder_data() {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("first");
-    QTest::newRow("a first letter, which opens the popup with 321 matches") << ""
+    QTest::newRow("a first letter, which opens the popup with 321 matches") << "en"
+                                                                            << ""
                                                                             << "a"
                                                                             << "Abra";
-    QTest::newRow("a letter that narrows the matches") << "p"
+    QTest::newRow("a letter that narrows the matches") << "en"
+                                                       << "p"
                                                        << "i"
                                                        << "Pichu";
-    QTest::newRow("a backspace that widens them") << "pi"
+    QTest::newRow("a backspace that widens them") << "en"
+                                                  << "pi"
                                                   << "Backspace"
                                                   << "Paras";
-    QTest::newRow("a hiragana letter") << ""
+    QTest::newRow("a hiragana letter") << "en"
+                                       << ""
                                        << "ふ"
                                        << "ファイヤー — Moltres";
+    QTest::newRow("a first letter over German lists") << "de"
+                                                      << ""
+                                                      << "a"
+                                                      << "Aalabyss";
+    QTest::newRow("a hiragana letter over Japanese lists") << "ja"
+                                                           << ""
+                                                           << "ふ"
+                                                           << "ファイヤー";
 }
 
 namespace {
@@ -201,9 +216,14 @@ class PaintCounter : public QObject {
 // the window's own, opened over the by-level lists with Ctrl+F, and its key goes to the popup once that is open. The
 // popup is a window of its own, drawn once the window system has exposed it: posted events alone never paint it.
 void UserActionBench::keystrokeInSpeciesFinder() {
+    QFETCH(QString, language);
     QFETCH(QString, before);
     QFETCH(QString, key);
     QFETCH(QString, first);
+    if (language != "en") {
+        tavrin::ui::setInterfaceLanguage(language);
+        m_driver = std::make_unique<MainWindowDriver>();
+    }
     click(find("Option2"));
     m_driver->pressFind();
     auto* finder = m_driver->window->findChild<tavrin::ui::SpeciesFinder*>();
