@@ -124,14 +124,24 @@ void UserActionBench::optionSwitch() {
 }
 
 void UserActionBench::firstSwitch_data() {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("to");
-    QTest::newRow("to by level") << "Option2";
-    QTest::newRow("to hatching") << "Option9";
+    QTest::newRow("to by level") << "en"
+                                 << "Option2";
+    QTest::newRow("to hatching") << "en"
+                                 << "Option9";
+    QTest::newRow("to by level, its lists sorted in German") << "de"
+                                                             << "Option2";
+    QTest::newRow("to hatching, its list sorted in German") << "de"
+                                                            << "Option9";
 }
 
-// The first switch to a calculator also builds its panel; each run starts a new window.
+// The first switch to a calculator also builds its panel, and fills and sorts its lists; each run starts a new
+// window.
 void UserActionBench::firstSwitch() {
+    QFETCH(QString, language);
     QFETCH(QString, to);
+    tavrin::ui::setInterfaceLanguage(language);
     timeAction([&] { click(find(qPrintable(to))); }, [&] { init(); }, 20, Goal::Reported);
 }
 

@@ -34,29 +34,33 @@ QString SpeciesNaming::name(std::string_view coreName) const {
 
 ShownSpeciesList SpeciesNaming::list(std::span<const std::string_view> coreNames) {
     ShownSpeciesList shown;
-    const auto count = static_cast<int>(coreNames.size());
-    QStringList names;
-    names.reserve(count);
+    shown.m_names.reserve(static_cast<qsizetype>(coreNames.size()));
     for (const std::string_view coreName : coreNames) {
-        names.append(name(coreName));
+        shown.m_names.append(name(coreName));
     }
     shown.m_coreRows.resize(coreNames.size());
     std::iota(shown.m_coreRows.begin(), shown.m_coreRows.end(), 0);
     if (m_names) {
-        if (!m_collator) {
-            m_collator.emplace(QLocale(m_language));
-        }
-        std::ranges::stable_sort(shown.m_coreRows,
-                                 [&](int a, int b) { return m_collator->compare(names[a], names[b]) < 0; });
+        sortShown(shown);
     }
-    shown.m_shownRows.resize(coreNames.size());
-    shown.m_names.reserve(count);
-    for (int row = 0; row < count; ++row) {
-        const int coreRow = shown.m_coreRows[static_cast<std::size_t>(row)];
-        shown.m_shownRows[static_cast<std::size_t>(coreRow)] = row;
-        shown.m_names.append(names[coreRow]);
+    shown.m_shownRows = shown.m_coreRows;  // the inverse of the identity, or built next
+    for (std::size_t row = 0; row < shown.m_coreRows.size(); ++row) {
+        shown.m_shownRows[static_cast<std::size_t>(shown.m_coreRows[row])] = static_cast<int>(row);
     }
     return shown;
+}
+
+// Stable, for names that the language sorts alike.
+void SpeciesNaming::sortShown(ShownSpeciesList& shown) {
+    if (!m_collator) {
+        m_collator.emplace(QLocale(m_language));
+    }
+    const QStringList coreOrder = shown.m_names;
+    std::ranges::stable_sort(shown.m_coreRows,
+                             [&](int a, int b) { return m_collator->compare(coreOrder[a], coreOrder[b]) < 0; });
+    for (std::size_t row = 0; row < shown.m_coreRows.size(); ++row) {
+        shown.m_names[static_cast<qsizetype>(row)] = coreOrder[shown.m_coreRows[row]];
+    }
 }
 
 }  // namespace tavrin::ui

@@ -51,6 +51,8 @@ class SpeciesNaming {
     ShownSpeciesList list(std::span<const std::string_view> coreNames);
 
   private:
+    void sortShown(ShownSpeciesList& shown);
+
     QString m_language;
     std::optional<NameLanguage> m_names;
     std::optional<QCollator> m_collator;  // made when a list is first sorted, so that English never makes one
