@@ -55,6 +55,15 @@ std::vector<std::string_view> hatchNames() {
     return names;
 }
 
+// Each hatch species' steps, by its name in `language`.
+QHash<QString, std::uint32_t> hatchStepsIn(const QString& language) {
+    QHash<QString, std::uint32_t> steps;
+    for (const tavrin::HatchRow& row : tavrin::hatchTable()) {
+        steps.insert(nameIn(language, row.name), row.steps);
+    }
+    return steps;
+}
+
 std::vector<std::string_view> categoryNames(int category) {
     const auto names = tavrin::categorySpecies(category);
     return {names.begin(), names.end()};
@@ -200,10 +209,7 @@ void MainWindowSpeciesNamesTest::eachHatchEntryGivesItsSpeciesSteps_data() {
 void MainWindowSpeciesNamesTest::eachHatchEntryGivesItsSpeciesSteps() {
     QFETCH(QString, language);
     tavrin::ui::setInterfaceLanguage(language);
-    QHash<QString, std::uint32_t> stepsOf;
-    for (const tavrin::HatchRow& row : tavrin::hatchTable()) {
-        stepsOf.insert(nameIn(language, row.name), row.steps);
-    }
+    const QHash<QString, std::uint32_t> stepsOf = hatchStepsIn(language);
     MainWindowDriver driver;
     driver.click("Option9");
     auto* list = driver.find<QListWidget>("List13");
@@ -234,7 +240,7 @@ void MainWindowSpeciesNamesTest::eachCategoryEntryChoosesItsCategory() {
     for (int k = 1; k <= tavrin::kCategoryCount; ++k) {
         auto* list = driver.find<QListWidget>(listOf(k));
         const QString option = QStringLiteral("Option%1").arg(2 + k);
-        for (int row = 0; row < list->count(); row += 7) {
+        for (int row = 0; row < list->count(); ++row) {
             driver.find<QRadioButton>(k == 1 ? "Option4" : "Option3")->click();  // another category first
             list->scrollToItem(list->item(row));
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
@@ -268,10 +274,7 @@ void MainWindowSpeciesNamesTest::theFinderChoosesTheShownEntry() {
         }
     }
     driver.click("Option9");
-    QHash<QString, std::uint32_t> stepsOf;
-    for (const tavrin::HatchRow& row : tavrin::hatchTable()) {
-        stepsOf.insert(nameIn(language, row.name), row.steps);
-    }
+    const QHash<QString, std::uint32_t> stepsOf = hatchStepsIn(language);
     for (auto species = stepsOf.cbegin(); species != stepsOf.cend(); ++species) {
         findAndPick(driver, species.key());
         QVERIFY2(chosenEntry(driver, "List13") == species.key(), qPrintable(species.key()));
