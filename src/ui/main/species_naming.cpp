@@ -43,7 +43,7 @@ ShownSpeciesList SpeciesNaming::list(std::span<const std::string_view> coreNames
     if (m_names) {
         sortShown(shown);
     }
-    shown.m_shownRows = shown.m_coreRows;  // the inverse of the identity, or built next
+    shown.m_shownRows.resize(coreNames.size());
     for (std::size_t row = 0; row < shown.m_coreRows.size(); ++row) {
         shown.m_shownRows[static_cast<std::size_t>(shown.m_coreRows[row])] = static_cast<int>(row);
     }
