@@ -31,6 +31,7 @@
 #include <optional>
 #include <vector>
 
+#include "text_room.h"
 #include "ui/help/help_windows.h"
 #include "ui/main/main_window.h"
 #include "ui/shared/application_setup.h"
@@ -60,24 +61,23 @@ class Checker {
     void fail(const QString& what) { m_failures << what; }
     const QStringList& failures() const { return m_failures; }
 
-    /** Every visible text of `root`'s controls fits the room the style gives it. */
+    /** Every visible text of `root`'s controls fits the room the style gives it, and reads against its ground. */
     void checkTextsFit(const QWidget* root) {
-        for (QWidget* widget : root->findChildren<QWidget*>()) {
-            if (!widget->isVisible() || widget->objectName().isEmpty() || widget->objectName().startsWith("qt_")) {
-                continue;
+        text_room::Measure measure;
+        measure.controlsOf(root);
+        for (const text_room::Misfit& misfit : measure.misfits()) {
+            fail(misfit.describe());
+        }
+        for (const QLineEdit* box : root->findChildren<QLineEdit*>()) {
+            if (text_room::isShownControl(box)) {
+                checkTextContrast(box, box->palette().color(QPalette::Text), box->palette().color(QPalette::Base));
             }
-            if (auto* label = qobject_cast<QLabel*>(widget)) {
-                checkLabel(label);
-            } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
-                checkOption(option);
-            } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
-                checkFrame(frame);
-            } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-                checkButton(button);
-            } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
-                checkTextBox(box);
-            } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
-                checkList(list);
+        }
+        for (const QListWidget* list : root->findChildren<QListWidget*>()) {
+            if (text_room::isShownControl(list)) {
+                const QPalette& palette = list->palette();
+                checkTextContrast(list, palette.color(QPalette::Text), palette.color(QPalette::Base));
+                checkTextContrast(list, palette.color(QPalette::HighlightedText), palette.color(QPalette::Highlight));
             }
         }
     }
@@ -137,72 +137,7 @@ class Checker {
     }
 
   private:
-    static QString name(const QWidget* widget) {
-        return widget->window()->objectName() + QLatin1Char('/') + widget->objectName();
-    }
-
-    void fitsIn(const QWidget* widget, const QString& text, const QRect& room) {
-        const QFontMetrics metrics = widget->fontMetrics();
-        const int width = metrics.horizontalAdvance(text);
-        if (width > room.width() || metrics.height() > room.height()) {
-            fail(QStringLiteral("%1: \"%2\" needs %3 x %4 px, has %5 x %6")
-                     .arg(name(widget), text)
-                     .arg(width)
-                     .arg(metrics.height())
-                     .arg(room.width())
-                     .arg(room.height()));
-        }
-    }
-
-    void checkLabel(const QLabel* label) {
-        if (!label->wordWrap() && !label->text().isEmpty()) {
-            fitsIn(label, label->text(), label->contentsRect());
-        }
-    }
-
-    void checkOption(const QRadioButton* option) {
-        QStyleOptionButton opt;
-        opt.initFrom(option);
-        opt.text = option->text();
-        fitsIn(option, option->text(), option->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, option));
-    }
-
-    void checkFrame(const QGroupBox* frame) {
-        QStyleOptionGroupBox opt;
-        opt.initFrom(frame);
-        opt.text = frame->title();
-        opt.lineWidth = 1;
-        opt.textAlignment = frame->alignment();
-        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        const QRect label = frame->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, frame);
-        fitsIn(frame, frame->title(), label.intersected(frame->rect()));
-    }
-
-    void checkButton(const QPushButton* button) {
-        QStyleOptionButton opt;
-        opt.initFrom(button);
-        opt.text = button->text();
-        fitsIn(button, button->text(), button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button));
-    }
-
-    void checkTextBox(const QLineEdit* box) {
-        QStyleOptionFrame opt;
-        opt.initFrom(box);
-        opt.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
-        const QRect room = box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box);
-        fitsIn(box, box->text(), room.marginsRemoved(box->textMargins()));
-        checkTextContrast(box, box->palette().color(QPalette::Text), box->palette().color(QPalette::Base));
-    }
-
-    void checkList(const QListWidget* list) {
-        for (int row = 0; row < list->count(); ++row) {
-            const QString text = list->item(row)->text();
-            fitsIn(list, text, QRect(0, 0, list->viewport()->width(), list->visualItemRect(list->item(row)).height()));
-        }
-        const QPalette& palette = list->palette();
-        checkTextContrast(list, palette.color(QPalette::Text), palette.color(QPalette::Base));
-        checkTextContrast(list, palette.color(QPalette::HighlightedText), palette.color(QPalette::Highlight));
-    }
+    static QString name(const QWidget* widget) { return text_room::nameOf(widget); }
 
     void checkTextContrast(const QWidget* widget, QColor text, QColor background) {
         if (contrast(text, background) < 4.5) {

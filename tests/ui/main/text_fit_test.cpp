@@ -1,0 +1,346 @@
+// Every text fits its control in every language shipped: each window is built in a process of its own that speaks
+// the language as main() makes it speak, shows every panel, state, topic and message, and measures each text
+// against its room. Access keys are unique within each menu, the menu bar and each window.
+//
+// A translation made up here, with every text three times as long and every access key on one letter, shows the test
+// catches what a translation could break.
+#include <QApplication>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QSet>
+#include <QTest>
+#include <QTextStream>
+#include <QTranslator>
+
+#include "main_window_driver.h"
+#include "text_room.h"
+#include "ui/help/help_windows.h"
+#include "ui/help/web_links.h"
+#include "ui/main/phrase_text.h"
+#include "ui/main/species_finder.h"
+#include "ui/shared/application_setup.h"
+#include "ui/shared/translations.h"
+
+using namespace tavrin::ui;
+
+namespace {
+
+const char* const kLanguageVariable = "TAVRIN_FIT_LANGUAGE";
+const QString kLongTranslation = QStringLiteral("test-long");
+
+// ---- What the child process checks ------------------------------------------------------------------------------
+
+/** Every program text three times over, with its access key, where it has one, moved to a "W" in front. */
+class LongTranslator : public QTranslator {
+  public:
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override {
+        static const QStringList kProgramContexts{"About",          "ByHoursResult", "ByLevelResult",
+                                                  "HatchingResult", "Instructions",  "MainWindow",
+                                                  "Messages",       "SpeciesFinder", "WebLinks"};
+        if (!kProgramContexts.contains(QString::fromLatin1(context))) {
+            return {};
+        }
+        const QString text = QString::fromUtf8(source);
+        if (QKeySequence::mnemonic(text).isEmpty()) {
+            return thrice(text);
+        }
+        QString plain = text;
+        plain.remove(QLatin1Char('&'));
+        return QStringLiteral("&W ") + thrice(plain);
+    }
+    bool isEmpty() const override { return false; }
+
+  private:
+    static QString thrice(const QString& text) { return QStringList{text, text, text}.join(QLatin1Char(' ')); }
+};
+
+class Checker {
+  public:
+    explicit Checker(QString language) : m_language(std::move(language)) {}
+
+    const QStringList& failures() const { return m_failures; }
+
+    void texts(const QWidget* root, const QString& state) {
+        text_room::Measure measure(/*wrappedLabels=*/true);
+        measure.controlsOf(root);
+        report(measure, state);
+    }
+
+    void placeholder(const QLineEdit* box, const QString& state) {
+        text_room::Measure measure;
+        measure.textBox(box, box->placeholderText());
+        report(measure, state);
+    }
+
+    /** The menu titles stay on one row within the menu bar; each menu's keys, and the bar's, are unique. */
+    void menus(const QMenuBar* bar) {
+        const QList<QAction*> titles = bar->actions();
+        for (const QAction* title : titles) {
+            const QRect place = bar->actionGeometry(const_cast<QAction*>(title));
+            if (place.right() > bar->rect().right() || place.top() != bar->actionGeometry(titles.front()).top()) {
+                fail(QStringLiteral("menu bar: \"%1\" needs up to x = %2 on the first row, has %3 px")
+                         .arg(title->text())
+                         .arg(place.right() + 1)
+                         .arg(bar->width()));
+            }
+        }
+        accessKeys(QStringLiteral("menu bar"), titles);
+        for (const QAction* title : titles) {
+            accessKeys(QStringLiteral("menu ") + title->text(), title->menu()->actions());
+        }
+    }
+
+    /** A message box with `text` fits the screen. */
+    void message(const QString& text) {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tavrin"), text, QMessageBox::Ok);
+        box.show();
+        QApplication::processEvents();
+        const QRect screen = box.screen()->availableGeometry();
+        if (box.width() > screen.width() || box.height() > screen.height()) {
+            fail(QStringLiteral("message box: \"%1\" needs %2 x %3 px, the screen has %4 x %5")
+                     .arg(text)
+                     .arg(box.width())
+                     .arg(box.height())
+                     .arg(screen.width())
+                     .arg(screen.height()));
+        }
+    }
+
+    void fail(const QString& what) { m_failures << m_language + QStringLiteral(": ") + what; }
+
+  private:
+    // Each text that does not fit once, in the first state that shows it.
+    void report(const text_room::Measure& measure, const QString& state) {
+        for (const text_room::Misfit& misfit : measure.misfits()) {
+            const QString what = misfit.describe();
+            if (!m_reported.contains(what)) {
+                m_reported.insert(what);
+                fail(what + QStringLiteral(" (") + state + QLatin1Char(')'));
+            }
+        }
+    }
+
+    // Every entry that has an access key in English has one in every language, none shared.
+    void accessKeys(const QString& where, const QList<QAction*>& entries) {
+        QHash<QKeySequence, QString> taken;
+        for (const QAction* entry : entries) {
+            if (entry->isSeparator()) {
+                continue;
+            }
+            const QKeySequence key = QKeySequence::mnemonic(entry->text());
+            if (key.isEmpty()) {
+                fail(QStringLiteral("%1: \"%2\" has no access key").arg(where, entry->text()));
+            } else if (taken.contains(key)) {
+                fail(QStringLiteral("%1: \"%2\" and \"%3\" share the access key %4")
+                         .arg(where, taken.value(key), entry->text(), key.toString()));
+            } else {
+                taken.insert(key, entry->text());
+            }
+        }
+    }
+
+    QString m_language;
+    QStringList m_failures;
+    QSet<QString> m_reported;
+};
+
+void calculateByHours(const MainWindowDriver& w, const char* version, const char* hours) {
+    w.chooseMenuEntry(QString::fromLatin1(version));
+    w.click("Option1");
+    w.retype("Text1", QString::fromLatin1(hours));
+    w.click("calhours");
+}
+
+void calculateByLevel(const MainWindowDriver& w, const char* exp, const char* level, int category) {
+    w.click("Option2");
+    w.retype("Text3", QString::fromLatin1(exp));
+    w.retype("Text4", QString::fromLatin1(level));
+    w.click(QStringLiteral("Option%1").arg(category + 2));
+    w.click(QStringLiteral("cat%1").arg(category));
+}
+
+// The by-hours and by-level panels before and after a calculation with typical and with the longest figures.
+void checkCalculators(const MainWindowDriver& w, Checker& checker) {
+    QWidget* client = w.window->centralWidget();
+    checker.texts(client, QStringLiteral("by hours, at start"));
+    calculateByHours(w, "menuFireRed", "2");
+    checker.texts(client, QStringLiteral("by hours, 2 hours"));
+    calculateByHours(w, "menuRuby", "-402");
+    checker.texts(client, QStringLiteral("by hours, -402 hours under R/S"));
+    calculateByHours(w, "menuRuby", "402");
+    checker.texts(client, QStringLiteral("by hours, 402 hours under R/S"));
+    w.chooseMenuEntry("menuFireRed");
+
+    w.click("Option2");
+    checker.texts(client, QStringLiteral("by level, no category"));
+    for (int category = 1; category <= 6; ++category) {
+        w.click(QStringLiteral("Option%1").arg(category + 2));
+        checker.texts(client, QStringLiteral("by level, category %1").arg(category));
+    }
+    calculateByLevel(w, "1", "50", 3);
+    checker.texts(client, QStringLiteral("by level, category 3 to level 50"));
+    calculateByLevel(w, "1", "100", 6);
+    checker.texts(client, QStringLiteral("by level, category 6 to level 100"));
+}
+
+// The hatching panel at start and with each species' result, in both versions.
+void checkHatching(const MainWindowDriver& w, Checker& checker) {
+    QWidget* client = w.window->centralWidget();
+    w.click("Option9");
+    checker.texts(client, QStringLiteral("hatching, at start"));
+    auto* list = w.find<QListWidget>("List13");
+    for (const char* version : {"menuFireRed", "menuRuby"}) {
+        w.chooseMenuEntry(QString::fromLatin1(version));
+        for (int row = 0; row < list->count(); ++row) {
+            w.chooseEntry("List13", list->item(row)->text());
+            checker.texts(client, QStringLiteral("hatching, %1 under %2").arg(list->item(row)->text(), version));
+        }
+    }
+}
+
+// Each message the calculators give, through the seam that catches them.
+void checkMessages(MainWindowDriver& w, Checker& checker) {
+    for (const char* hours : {"abc", "403", "-1e300"}) {
+        calculateByHours(w, "menuFireRed", hours);
+    }
+    const std::tuple<const char*, const char*, int> byLevel[] = {{"1", "abc", 1},    {"1", "101", 1}, {"abc", "50", 1},
+                                                                 {"0", "50", 1},     {"1", "1", 1},   {"1e300", "2", 1},
+                                                                 {"125001", "50", 3}};
+    for (const auto& [exp, level, category] : byLevel) {
+        calculateByLevel(w, exp, level, category);
+    }
+    const UrlOpener previous = setUrlOpener([](const QUrl&) { return false; });
+    w.chooseMenuEntry("menuReport");
+    setUrlOpener(previous);
+    QStringList shown = w.messages;
+    // The hatching messages answer egg steps that no species of the list has.
+    for (int message = 0; message <= static_cast<int>(tavrin::kLastMessage); ++message) {
+        const QString text = messageText(static_cast<tavrin::Message>(message));
+        if (!shown.contains(text)) {
+            shown << text;
+        }
+    }
+    for (const QString& message : std::as_const(shown)) {
+        checker.message(message);
+    }
+}
+
+void checkFinder(const MainWindowDriver& w, Checker& checker) {
+    w.click("Option2");
+    w.pressFind();
+    auto* finder = w.window->findChild<SpeciesFinder*>();
+    if (finder == nullptr || !finder->isVisible()) {
+        return;  // no keyboard focus where the compositor has no seat; the offscreen run measures it
+    }
+    checker.placeholder(finder, QStringLiteral("finder, empty"));
+    QTest::keyClick(finder, Qt::Key_Escape);
+}
+
+void checkHelpWindows(const MainWindowDriver& w, Checker& checker) {
+    w.chooseMenuEntry("menuInstructions");
+    QWidget* instructions = instructionsWindow();
+    for (const char* topic : {"Label1", "Label3", "Label4", "Label5", "Label6", "Label7"}) {
+        QTest::mouseClick(instructions->findChild<QWidget*>(QString::fromLatin1(topic)), Qt::LeftButton);
+        checker.texts(instructions, QStringLiteral("topic ") + QString::fromLatin1(topic));
+    }
+    instructions->close();
+    w.chooseMenuEntry("menuAbout");
+    checker.texts(aboutWindow(), QStringLiteral("About"));
+    aboutWindow()->close();
+}
+
+int runChild(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    setUpApplication();
+    const QString language = qEnvironmentVariable(kLanguageVariable);
+    LongTranslator longTranslator;
+    if (language == kLongTranslation) {
+        QCoreApplication::installTranslator(&longTranslator);
+    } else {
+        installTranslations(language);
+    }
+    Checker checker(language);
+    {
+        MainWindowDriver w;
+        checker.menus(w.window->menuBar());
+        checkCalculators(w, checker);
+        checkHatching(w, checker);
+        checkFinder(w, checker);
+        checkMessages(w, checker);
+        checkHelpWindows(w, checker);
+    }
+    QTextStream out(stdout);
+    for (const QString& failure : checker.failures()) {
+        out << failure << '\n';
+    }
+    return checker.failures().isEmpty() ? 0 : 1;
+}
+
+// ---- How the test starts each language ---------------------------------------------------------------------------
+
+// What the child said, and whether it found nothing wrong.
+std::pair<bool, QStringList> checkInChild(const QString& language) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kLanguageVariable), language);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath());
+    const bool finished = child.waitForFinished(240000);
+    const QStringList said = QString::fromUtf8(child.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return {finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, said};
+}
+
+}  // namespace
+
+class TextFitTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void everyTextFits_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : shippedLanguages()) {
+            QTest::newRow(qPrintable(language)) << language;
+        }
+    }
+
+    void everyTextFits() {
+        QFETCH(QString, language);
+        const auto [passed, said] = checkInChild(language);
+        for (const QString& line : said) {
+            qInfo("%s", qPrintable(line));
+        }
+        QVERIFY2(passed, "a text does not fit, or an access key is missing or shared");
+    }
+
+    void aLongTranslationIsCaught() {
+        const auto [passed, said] = checkInChild(kLongTranslation);
+        QVERIFY(!passed);
+        const auto saidOnce = [&said](const QString& part) {
+            return std::ranges::any_of(said, [&part](const QString& line) { return line.contains(part); });
+        };
+        for (const char* part :
+             {"Tavrin/Label13: \"Select an Exp Category Select an Exp Category Select an Exp Category\" needs",
+              "Tavrin/Option1:", "Tavrin/Frame2:", "Tavrin/cat1:", "Tavrin/Label14:", "Tavrin/Label8:",
+              "Tavrin/tavrin::ui::SpeciesFinder: \"Find a species", "instructions2/general:", "errorfix/errorfix:",
+              "menu bar: \"&W File File File\" and \"&W Help Help Help\" share",
+              "menu &W File File File: \"&W FR / LG FR / LG FR / LG\" and \"&W R / S R / S R / S\" share"}) {
+            QVERIFY2(saidOnce(QString::fromUtf8(part)), part);
+        }
+    }
+};
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsSet(kLanguageVariable)) {
+        return runChild(argc, argv);
+    }
+    QApplication app(argc, argv);
+    TextFitTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "text_fit_test.moc"
