@@ -23,6 +23,7 @@
 #include "ui/main/species_finder.h"
 #include "ui/shared/application_setup.h"
 #include "ui/shared/translations.h"
+#include "window_system.h"
 
 using namespace tavrin::ui;
 
@@ -323,13 +324,22 @@ class TextFitTest : public QObject {
         const auto saidOnce = [&said](const QString& part) {
             return std::ranges::any_of(said, [&part](const QString& line) { return line.contains(part); });
         };
-        for (const char* part :
-             {"Tavrin/Label13: \"Select an Exp Category Select an Exp Category Select an Exp Category\" needs",
-              "Tavrin/Option1:", "Tavrin/Frame2:", "Tavrin/cat1:", "Tavrin/Label14:", "Tavrin/Label8:",
-              "Tavrin/tavrin::ui::SpeciesFinder: \"Find a species", "instructions2/general:", "errorfix/errorfix:",
-              "menu bar: \"&W File File File\" and \"&W Help Help Help\" share",
-              "menu &W File File File: \"&W FR / LG FR / LG FR / LG\" and \"&W R / S R / S R / S\" share"}) {
-            QVERIFY2(saidOnce(QString::fromUtf8(part)), part);
+        QStringList parts{
+            "Tavrin/Label13: \"Select an Exp Category Select an Exp Category Select an Exp Category\" needs",
+            "Tavrin/Option1:",
+            "Tavrin/Frame2:",
+            "Tavrin/cat1:",
+            "Tavrin/Label14:",
+            "Tavrin/Label8:",
+            "instructions2/general:",
+            "errorfix/errorfix:",
+            "menu bar: \"&W File File File\" and \"&W Help Help Help\" share",
+            "menu &W File File File: \"&W FR / LG FR / LG FR / LG\" and \"&W R / S R / S R / S\" share"};
+        if (!lacksASeat()) {  // the finder opens with the keyboard focus
+            parts << "Tavrin/tavrin::ui::SpeciesFinder: \"Find a species";
+        }
+        for (const QString& part : std::as_const(parts)) {
+            QVERIFY2(saidOnce(part), qPrintable(part));
         }
     }
 };
