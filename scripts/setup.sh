@@ -12,13 +12,15 @@ TAVRIN_RUN_PACKAGES=(
   fonts-liberation2 fontconfig
 )
 # What the tests, the style checks, the sanitizer and fuzz builds and the Debian package need besides
-# (scripts/test.sh): about 630 packages, 1.4 GiB, with the ones above.
+# (scripts/test.sh): about 630 packages, 1.5 GiB, with the ones above. The CJK font measures the Japanese texts'
+# fit; the program runs without it, in whatever font the system falls back to.
 TAVRIN_TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick openbox weston
   adwaita-qt6 qt6ct qt6-gtk-platformtheme
   clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
   desktop-file-utils appstream man-db file dpkg-dev lintian
+  fonts-noto-cjk
 )
 TAVRIN_ALL_PACKAGES=("${TAVRIN_RUN_PACKAGES[@]}" "${TAVRIN_TEST_PACKAGES[@]}")
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QWidget>
@@ -145,10 +146,20 @@ void keepToolkitLook(QWidget* control) {
 
 namespace {
 
-// Every text here is Latin script, which needs no OpenType shaping: laying it out without (and so without kerning)
-// is several times cheaper, and a script that does need it, pasted into a text box say, still gets it.
+// The family for the script of the interface's language, where the Latin fonts lack it; empty for Latin scripts.
+QString& scriptFamily() {
+    static QString family;
+    return family;
+}
+
+// Every text here is Latin script, or kana and kanji, which need no OpenType shaping: laying them out without (and
+// so without kerning) is several times cheaper, and a script that does need it, pasted into a text box say, still
+// gets it.
 QFont sansSerif(const QString& family, double points) {
     QFont font(family);
+    if (!scriptFamily().isEmpty()) {
+        font.setFamilies({family, scriptFamily()});
+    }
     font.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
     font.setPointSizeF(points);
     font.setResolveMask(QFont::AllPropertiesResolved);
@@ -182,6 +193,15 @@ QFont arialFont(double points, bool bold) {
     QFont font = sansSerif(arialFamily(), points);
     font.setBold(bold);
     return font;
+}
+
+void setScriptFamily(const QString& family) {
+    scriptFamily() = family;
+    // Menus and message boxes take the application's font, whose family may be an alias such as "Sans Serif": the
+    // family it stands for is named, as an alias would not be found before the CJK family.
+    QFont font = QApplication::font();
+    font.setFamilies({QFontInfo(font).family(), family});
+    QApplication::setFont(font);
 }
 
 }  // namespace tavrin::ui

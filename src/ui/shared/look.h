@@ -48,4 +48,11 @@ QFont defaultControlFont();
 /** Arial at `points`, bold or regular (Liberation Sans stands in where Arial is missing). */
 QFont arialFont(double points, bool bold);
 
+/**
+ * Names `family` after the Latin family of every font above, and of the application's, for the characters those
+ * lack: the kana and kanji of Japanese, while the digits and Latin letters keep their look. Call before the first
+ * window is built; without a call, no font names one.
+ */
+void setScriptFamily(const QString& family);
+
 }  // namespace tavrin::ui

@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "ui/shared/interface_language.h"
+#include "ui/shared/look.h"
 
 namespace tavrin::ui {
 namespace {
@@ -16,6 +17,11 @@ const char* const kTranslationsFolder = ":/tavrin/translations";
 QString& languageSpoken() {
     static QString language = QString::fromLatin1(kSourceLanguage);
     return language;
+}
+
+// The family that writes a language whose script the Latin fonts lack, from Debian's fonts-noto-cjk.
+QString scriptFamilyFor(const QString& language) {
+    return language == QLatin1String("ja") ? QStringLiteral("Noto Sans CJK JP") : QString();
 }
 
 // Owned by the application, which outlives every window that reads it.
@@ -48,6 +54,9 @@ void installTranslations(const QString& language) {
         return;
     }
     installTranslator(QStringLiteral("tavrin_") + language, QString::fromLatin1(kTranslationsFolder));
+    if (const QString family = scriptFamilyFor(language); !family.isEmpty()) {
+        setScriptFamily(family);
+    }
     // Qt's own texts, for the language chosen here rather than the system locale's first.
     installTranslator(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }

@@ -13,8 +13,9 @@ QString desktopInterfaceLanguage();
 
 /**
  * Makes the program speak `language`, one of shippedLanguages(): its own texts, and the toolkit's (a text box's
- * context menu, a message box's button) where the system holds them. English installs nothing. Call once, after
- * the QApplication is made and before any window is built; main() and the tests that ask for a language do.
+ * context menu, a message box's button) where the system holds them, in fonts that write its script. English
+ * installs nothing. Call once, after the QApplication is made and before any window is built; main() and the tests
+ * that ask for a language do.
  */
 void installTranslations(const QString& language);
 
