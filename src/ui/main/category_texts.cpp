@@ -4,12 +4,14 @@
 #include <QLocale>
 
 #include "tavrin/experience_tables.h"
+#include "ui/shared/translations.h"
 
 namespace tavrin::ui {
 
-// English grouping whatever the region: the totals are the game's own captions, not figures the user reads back.
+// Grouped as the interface's language writes figures, whatever the regional number format: the totals are the
+// game's own captions, not figures the user reads back.
 QString levelHundredTotal(int category) {
-    return QLocale(QLocale::English).toString(experienceTable(category).back());
+    return QLocale(interfaceLanguage()).toString(experienceTable(category).back());
 }
 
 QString categoryText(const char* pattern, int category) {

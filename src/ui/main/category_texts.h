@@ -9,7 +9,7 @@ namespace tavrin::ui {
 //: A heading over a species list, 105 px wide: an experience group by its experience points at level 100.
 inline constexpr const char* kCategoryHeading = QT_TRANSLATE_NOOP("MainWindow", "%1 EXP");
 
-/** The level-100 total of category 1..6, as the game writes it: "1,059,860". */
+/** The level-100 total of category 1..6, as the game in the interface's language writes it: "1,059,860". */
 QString levelHundredTotal(int category);
 
 /**
