@@ -75,6 +75,38 @@ QString parseError(const QCommandLineParser& parser) {
     return translated(texts::kUnknownOption).arg(quoted(unknown.constFirst()));
 }
 
+// The program's options and the toolkit's, described in the language installed when it is made.
+class Options {
+  public:
+    Options()
+        : help({QStringLiteral("h"), QStringLiteral("help")}, translated(texts::kHelpOption)),
+          version({QStringLiteral("v"), QStringLiteral("version")}, translated(texts::kVersionOption)),
+          language(QStringLiteral("language"), translated(texts::kLanguageOption), translated(texts::kLanguageValue)) {
+        // The toolkit's options have one dash, as X11 programs' do.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.setApplicationDescription(translated(texts::kDescription));
+        // Own options rather than addHelpOption(), which would add --help-all too.
+        parser.addOption(help);
+        parser.addOption(version);
+        parser.addOption(language);
+        addToolkitOptions(parser);
+        parsed = parser.parse(QCoreApplication::arguments());
+    }
+
+    QCommandLineParser parser;
+    bool parsed = false;
+    const QCommandLineOption help;
+    const QCommandLineOption version;
+    const QCommandLineOption language;
+};
+
+// The language --language asks for where it is shipped, else the desktop's: the help and the errors speak it.
+QString languageToAnswerIn() {
+    const Options options;
+    const QString asked = options.parser.value(options.language);
+    return ui::shippedLanguages().contains(asked) ? asked : ui::desktopInterfaceLanguage();
+}
+
 }  // namespace
 
 std::optional<int> answerCommandLine(int argc, char** argv, QString& language) {
@@ -88,40 +120,27 @@ std::optional<int> answerCommandLine(int argc, char** argv, QString& language) {
     arguments.front() = programName;
     int argumentCount = argc;
     const QCoreApplication decoder(argumentCount, arguments.data());
-    ui::installTranslations(ui::desktopInterfaceLanguage());  // for this application alone, gone with it
-    QCommandLineParser parser;
-    // The toolkit's options have one dash, as X11 programs' do.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(translated(texts::kDescription));
-    // Own options rather than addHelpOption(), which would add --help-all too.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, translated(texts::kHelpOption));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     translated(texts::kVersionOption));
-    const QCommandLineOption languageOption(QStringLiteral("language"), translated(texts::kLanguageOption),
-                                            translated(texts::kLanguageValue));
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addOption(languageOption);
-    addToolkitOptions(parser);
-
-    if (!parser.parse(QCoreApplication::arguments())) {
+    ui::installTranslations(languageToAnswerIn());  // for this application alone, gone with it
+    const Options options;
+    const QCommandLineParser& parser = options.parser;
+    if (!options.parsed) {
         return usageError(parseError(parser));
     }
     if (!parser.positionalArguments().isEmpty()) {
         return usageError(
             translated(texts::kUnexpectedArgument).arg(quoted(parser.positionalArguments().constFirst())));
     }
-    if (parser.isSet(help)) {
+    if (parser.isSet(options.help)) {
         print(stdout, parser.helpText());
         return 0;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(options.version)) {
         print(stdout, QStringLiteral("Tavrin %1\n").arg(QString::fromLatin1(ui::kAppVersion)));
         return 0;
     }
-    if (parser.isSet(languageOption)) {
+    if (parser.isSet(options.language)) {
         const QStringList shipped = ui::shippedLanguages();
-        language = parser.value(languageOption);
+        language = parser.value(options.language);
         if (!shipped.contains(language)) {
             return usageError(
                 translated(texts::kUnknownLanguage).arg(quoted(language), shipped.join(QStringLiteral(", "))));

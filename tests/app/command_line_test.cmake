@@ -47,6 +47,22 @@ expect("--language needs its code" ARGS --language STATUS 2 STDOUT "^$"
 expect("under the C locale, LANGUAGE does not change Qt's own messages" ENV LANGUAGE=de ARGS --bogus STATUS 2
        STDOUT "^$" STDERR "^tavrin: Unknown option 'bogus'\\.${hint}")
 
+# --language also picks the language of the help and of the errors, whatever the desktop's.
+set(german_desktop LC_ALL= LANG=de_DE.UTF-8 LANGUAGE=de)
+expect("--language en answers in English on a German desktop" ENV ${german_desktop} ARGS --language en --help
+       STATUS 0 STDOUT "${usage}${options}" STDERR "^$")
+expect("--language en refuses in English on a German desktop" ENV ${german_desktop} ARGS --bogus --language en
+       STATUS 2 STDOUT "^$" STDERR "^tavrin: Unknown option 'bogus'\\.${hint}")
+execute_process(COMMAND env ${no_display} ${PROGRAM} --language xx OUTPUT_QUIET ERROR_VARIABLE shipped)
+if(shipped MATCHES "The languages are [a-z, ]*de[,.]")
+  execute_process(COMMAND env ${no_display} ${PROGRAM} --language de --help OUTPUT_VARIABLE out ERROR_QUIET)
+  execute_process(COMMAND env ${no_display} ${PROGRAM} --bogus --language de OUTPUT_QUIET ERROR_VARIABLE err)
+  if(out MATCHES "A calculator for the Game Boy Advance" OR NOT out MATCHES "--language <"
+     OR err MATCHES "Unknown option" OR NOT err MATCHES "'bogus'")
+    string(APPEND failures "\n  --language de on an English desktop is not answered in German:\n${out}${err}")
+  endif()
+endif()
+
 expect("an unknown option is named" ARGS --bogus STATUS 2 STDOUT "^$"
        STDERR "^tavrin: Unknown option 'bogus'\\.${hint}")
 expect("one dash starts a long option" ARGS -x STATUS 2 STDOUT "^$" STDERR "^tavrin: Unknown option 'x'\\.${hint}")
