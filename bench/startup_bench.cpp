@@ -1,5 +1,6 @@
-// Start-up harness: builds the main window (or, with --empty, a bare QMainWindow of the same size with two menus),
-// shows it and quits at its first paint, then prints its peak resident memory. scripts/bench.sh times whole runs.
+// Start-up harness: builds the main window in the desktop's language, or with --language CODE in that one (or, with
+// --empty, a bare QMainWindow of the same size with two menus), shows it and quits at its first paint, then prints
+// its peak resident memory. scripts/bench.sh times whole runs.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 
 #include "ui/main/main_window.h"
 #include "ui/shared/application_setup.h"
+#include "ui/shared/translations.h"
 
 namespace {
 
@@ -35,9 +37,16 @@ class QuitAtFirstPaint : public QObject {
 };
 
 // As the program starts.
-std::unique_ptr<QMainWindow> mainWindow() {
+std::unique_ptr<QMainWindow> mainWindow(const QString& language) {
     tavrin::ui::setUpApplication();
+    tavrin::ui::installTranslations(language.isEmpty() ? tavrin::ui::desktopInterfaceLanguage() : language);
     return std::make_unique<tavrin::ui::MainWindow>();
+}
+
+// The code after --language, or an empty text.
+QString languageAsked(const QStringList& arguments) {
+    const qsizetype option = arguments.indexOf(QStringLiteral("--language"));
+    return option >= 0 && option + 1 < arguments.size() ? arguments.at(option + 1) : QString();
 }
 
 std::unique_ptr<QMainWindow> emptyWindow() {
@@ -60,7 +69,7 @@ long peakResidentKilobytes() {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const bool empty = app.arguments().contains("--empty");
-    std::unique_ptr<QMainWindow> window = empty ? emptyWindow() : mainWindow();
+    std::unique_ptr<QMainWindow> window = empty ? emptyWindow() : mainWindow(languageAsked(app.arguments()));
     QuitAtFirstPaint quitAtFirstPaint;
     window->installEventFilter(&quitAtFirstPaint);
     window->show();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release (preset bench, build/bench) and runs them: the core beside the C library; the
-# start-up of the main window beside an empty window of the same size, as whole processes; each user action.
+# start-up of the main window beside an empty window of the same size, as whole processes, in English and, where
+# German is shipped, in German; each user action.
 # Prints every figure against its goal and fails when one is missed.
 source "$(dirname "$0")/setup.sh"
 cd "$TAVRIN_ROOT"
@@ -14,7 +15,7 @@ missed=0
 echo "== Core"
 "$bench/tavrin_core_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || missed=1
 
-# start_up [--empty]: one run of the harness; prints its wall time in microseconds and its peak memory in kB.
+# start_up [--empty | --language CODE]: one run of the harness; prints its wall time in microseconds and its peak memory in kB.
 start_up() {
   local start end rss
   start=$(date +%s%N)
@@ -34,18 +35,29 @@ row() {
     exit ratio <= goal ? 0 : 1 }'
 }
 
+# German is the longest translation, and the build embeds it only where translations/ holds it.
+german=()
+if [ -f translations/tavrin_de.ts ]; then german=(--language de); fi
+
 echo "== Start-up, 9 runs of each, alternating"
 runs=$(mktemp -d)
 start_up >/dev/null && start_up --empty >/dev/null  # warm the file cache
 for _ in 1 2 3 4 5 6 7 8 9; do
-  start_up >>"$runs/main"
+  LC_ALL=C.UTF-8 start_up >>"$runs/main"  # English, whatever the desktop speaks
   start_up --empty >>"$runs/empty"
+  if [ ${#german[@]} -gt 0 ]; then start_up "${german[@]}" >>"$runs/german"; fi
 done
 printf '%-22s %12s %12s %8s %8s  %s\n' "" "main window" "empty window" ratio goal met
-row "time (median)" ms 1000 "$(cut -d' ' -f1 "$runs/main" | median)" "$(cut -d' ' -f1 "$runs/empty" | median)" 1.25 ||
-  missed=1
-row "peak memory (median)" MB 1024 "$(cut -d' ' -f2 "$runs/main" | median)" "$(cut -d' ' -f2 "$runs/empty" | median)" \
-  1.2 || missed=1
+empty_time=$(cut -d' ' -f1 "$runs/empty" | median)
+empty_memory=$(cut -d' ' -f2 "$runs/empty" | median)
+row "time (median)" ms 1000 "$(cut -d' ' -f1 "$runs/main" | median)" "$empty_time" 1.25 || missed=1
+row "peak memory (median)" MB 1024 "$(cut -d' ' -f2 "$runs/main" | median)" "$empty_memory" 1.2 || missed=1
+if [ ${#german[@]} -gt 0 ]; then
+  row "time in German" ms 1000 "$(cut -d' ' -f1 "$runs/german" | median)" "$empty_time" 1.25 || missed=1
+  row "peak memory in German" MB 1024 "$(cut -d' ' -f2 "$runs/german" | median)" "$empty_memory" 1.2 || missed=1
+else
+  echo "(no German row: translations/tavrin_de.ts is not there, so German is not shipped)"
+fi
 rm -r "$runs"
 
 echo "== User actions, each under 1 ms"
