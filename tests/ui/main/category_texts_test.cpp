@@ -20,19 +20,21 @@ class CategoryTextsTest : public QObject {
         QCOMPARE(levelHundredTotal(4), "1,059,860");
     }
 
-    // German shows 600.000 under a US number format too, which the results keep.
+    // German shows 600.000 under a US number format too, which the results keep; the heading's words are German's
+    // once German is shipped.
     void germanGroupsWithDots() {
         installTranslations("de");
-        QCOMPARE(categoryText(kCategoryHeading, 3), "1.000.000 EXP");
+        const QString heading = QCoreApplication::translate("MainWindow", kCategoryHeading);
+        QCOMPARE(categoryText(kCategoryHeading, 3), heading.arg("1.000.000"));
         MainWindowDriver w(tavrin::NumberFormat{});
         w.click("Option2");
-        QCOMPARE(w.caption("Label14"), "600.000 EXP");
+        QCOMPARE(w.caption("Label14"), heading.arg("600.000"));
         QCOMPARE(w.find<QAbstractButton>("Option6")->text(), "1.059.860");
         w.retype("Text3", "1");
         w.retype("Text4", "100");
         w.click("Option8");
         w.click("cat6");
-        QCOMPARE(w.caption("Label8"), "in 401.96 hours.");
+        QVERIFY2(w.caption("Label8").contains("401.96"), qPrintable(w.caption("Label8")));
     }
 };
 
