@@ -16,6 +16,7 @@
 #include <QTranslator>
 
 #include "main_window_driver.h"
+#include "program_contexts.h"
 #include "text_room.h"
 #include "ui/help/help_windows.h"
 #include "ui/help/web_links.h"
@@ -39,10 +40,7 @@ class LongTranslator : public QTranslator {
   public:
     QString translate(const char* context, const char* source, const char* /*disambiguation*/,
                       int /*n*/) const override {
-        static const QStringList kProgramContexts{"About",          "ByHoursResult", "ByLevelResult",
-                                                  "HatchingResult", "Instructions",  "MainWindow",
-                                                  "Messages",       "SpeciesFinder", "WebLinks"};
-        if (!kProgramContexts.contains(QString::fromLatin1(context))) {
+        if (!isProgramContext(context)) {
             return {};
         }
         const QString text = QString::fromUtf8(source);

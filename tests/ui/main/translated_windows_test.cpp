@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "main_window_driver.h"
+#include "program_contexts.h"
 #include "ui/help/help_windows.h"
 #include "ui/help/web_links.h"
 #include "ui/main/species_finder.h"
@@ -25,12 +26,9 @@ class MarkingTranslator : public QTranslator {
   public:
     QString translate(const char* context, const char* source, const char* /*disambiguation*/,
                       int /*n*/) const override {
-        static const QStringList kProgramContexts{"About",          "ByHoursResult", "ByLevelResult",
-                                                  "HatchingResult", "Instructions",  "MainWindow",
-                                                  "Messages",       "SpeciesFinder", "WebLinks"};
-        const QString name = QString::fromLatin1(context);
-        return kProgramContexts.contains(name) ? QStringLiteral("[%1|%2]").arg(name, QString::fromUtf8(source))
-                                               : QString();
+        return isProgramContext(context)
+                   ? QStringLiteral("[%1|%2]").arg(QString::fromLatin1(context), QString::fromUtf8(source))
+                   : QString();
     }
     bool isEmpty() const override { return false; }
 };
