@@ -4,8 +4,11 @@
 //
 // A translation made up here, with every text three times as long and every access key on one letter, shows the test
 // catches what a translation could break.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
@@ -87,10 +90,28 @@ class Checker {
                          .arg(bar->width()));
             }
         }
-        accessKeys(QStringLiteral("menu bar"), titles);
+        accessKeys(QStringLiteral("menu bar"), textsOf(titles), Every);
         for (const QAction* title : titles) {
-            accessKeys(QStringLiteral("menu ") + title->text(), title->menu()->actions());
+            accessKeys(QStringLiteral("menu ") + title->text(), textsOf(title->menu()->actions()), Every);
         }
+    }
+
+    /** No two of `window`'s controls and menu titles share an access key, where a translation gives them one. */
+    void windowKeys(const QWidget* window) {
+        QStringList texts;
+        if (const auto* bar = window->findChild<QMenuBar*>()) {
+            texts << textsOf(bar->actions());
+        }
+        for (const QWidget* control : window->findChildren<QWidget*>()) {
+            if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+                texts << button->text();
+            } else if (const auto* label = qobject_cast<const QLabel*>(control); label && label->buddy()) {
+                texts << label->text();
+            } else if (const auto* frame = qobject_cast<const QGroupBox*>(control)) {
+                texts << frame->title();
+            }
+        }
+        accessKeys(QStringLiteral("window ") + window->objectName(), texts, Some);
     }
 
     /** A message box with `text` fits the screen. */
@@ -123,21 +144,33 @@ class Checker {
         }
     }
 
-    // Every entry that has an access key in English has one in every language, none shared.
-    void accessKeys(const QString& where, const QList<QAction*>& entries) {
-        QHash<QKeySequence, QString> taken;
+    static QStringList textsOf(const QList<QAction*>& entries) {
+        QStringList texts;
         for (const QAction* entry : entries) {
-            if (entry->isSeparator()) {
-                continue;
+            if (!entry->isSeparator()) {
+                texts << entry->text();
             }
-            const QKeySequence key = QKeySequence::mnemonic(entry->text());
+        }
+        return texts;
+    }
+
+    // Every menu entry has an access key, in English as in every language; controls have one where they are given.
+    enum KeysRequired { Every, Some };
+
+    // No two of `texts` share an access key.
+    void accessKeys(const QString& where, const QStringList& texts, KeysRequired required) {
+        QHash<QKeySequence, QString> taken;
+        for (const QString& text : texts) {
+            const QKeySequence key = QKeySequence::mnemonic(text);
             if (key.isEmpty()) {
-                fail(QStringLiteral("%1: \"%2\" has no access key").arg(where, entry->text()));
+                if (required == Every) {
+                    fail(QStringLiteral("%1: \"%2\" has no access key").arg(where, text));
+                }
             } else if (taken.contains(key)) {
                 fail(QStringLiteral("%1: \"%2\" and \"%3\" share the access key %4")
-                         .arg(where, taken.value(key), entry->text(), key.toString()));
+                         .arg(where, taken.value(key), text, key.toString()));
             } else {
-                taken.insert(key, entry->text());
+                taken.insert(key, text);
             }
         }
     }
@@ -246,9 +279,11 @@ void checkHelpWindows(const MainWindowDriver& w, Checker& checker) {
         QTest::mouseClick(instructions->findChild<QWidget*>(QString::fromLatin1(topic)), Qt::LeftButton);
         checker.texts(instructions, QStringLiteral("topic ") + QString::fromLatin1(topic));
     }
+    checker.windowKeys(instructions);
     instructions->close();
     w.chooseMenuEntry("menuAbout");
     checker.texts(aboutWindow(), QStringLiteral("About"));
+    checker.windowKeys(aboutWindow());
     aboutWindow()->close();
 }
 
@@ -266,6 +301,7 @@ int runChild(int argc, char* argv[]) {
     {
         MainWindowDriver w;
         checker.menus(w.window->menuBar());
+        checker.windowKeys(w.window.get());
         checkCalculators(w, checker);
         checkHatching(w, checker);
         checkFinder(w, checker);
@@ -332,6 +368,7 @@ class TextFitTest : public QObject {
             "instructions2/general:",
             "errorfix/errorfix:",
             "menu bar: \"&W File File File\" and \"&W Help Help Help\" share",
+            "window Tavrin: \"&W File File File\" and \"&W Help Help Help\" share",
             "menu &W File File File: \"&W FR / LG FR / LG FR / LG\" and \"&W R / S R / S R / S\" share"};
         if (!lacksASeat()) {  // the finder opens with the keyboard focus
             parts << "Tavrin/tavrin::ui::SpeciesFinder: \"Find a species";
