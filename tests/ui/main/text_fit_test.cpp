@@ -317,8 +317,12 @@ int runChild(int argc, char* argv[]) {
 
 // ---- How the test starts each language ---------------------------------------------------------------------------
 
-// What the child said, and whether it found nothing wrong.
-std::pair<bool, QStringList> checkInChild(const QString& language) {
+struct ChildReport {
+    bool passed;  // it found nothing wrong
+    QStringList said;
+};
+
+ChildReport checkInChild(const QString& language) {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kLanguageVariable), language);
@@ -345,18 +349,18 @@ class TextFitTest : public QObject {
 
     void everyTextFits() {
         QFETCH(QString, language);
-        const auto [passed, said] = checkInChild(language);
-        for (const QString& line : said) {
+        const ChildReport report = checkInChild(language);
+        for (const QString& line : report.said) {
             qInfo("%s", qPrintable(line));
         }
-        QVERIFY2(passed, "a text does not fit, or an access key is missing or shared");
+        QVERIFY2(report.passed, "a text does not fit, or an access key is missing or shared");
     }
 
     void aLongTranslationIsCaught() {
-        const auto [passed, said] = checkInChild(kLongTranslation);
-        QVERIFY(!passed);
-        const auto saidOnce = [&said](const QString& part) {
-            return std::ranges::any_of(said, [&part](const QString& line) { return line.contains(part); });
+        const ChildReport report = checkInChild(kLongTranslation);
+        QVERIFY(!report.passed);
+        const auto saidOnce = [&report](const QString& part) {
+            return std::ranges::any_of(report.said, [&part](const QString& line) { return line.contains(part); });
         };
         QStringList parts{
             "Tavrin/Label13: \"Select an Exp Category Select an Exp Category Select an Exp Category\" needs",
