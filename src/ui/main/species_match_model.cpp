@@ -1,5 +1,7 @@
 #include "ui/main/species_match_model.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace tavrin::ui {
@@ -55,7 +57,8 @@ QVariant SpeciesMatchModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             return entry.text;
         case Qt::AccessibleDescriptionRole:
-            return entry.pick ? QVariant() : QStringLiteral("Cannot be picked here");
+            //: For screen readers: a match the finder shows that no list of this calculator holds.
+            return entry.pick ? QVariant() : QCoreApplication::translate("SpeciesFinder", "Cannot be picked here");
         case kListRole:
             return entry.pick ? QVariant(entry.pick->list) : QVariant();
         case kRowRole:
