@@ -4,7 +4,7 @@ set -euo pipefail
 
 TAVRIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# What building and running Tavrin needs (scripts/run.sh): on Debian 12 about 270 packages, 0.76 GiB.
+# What building and running Tavrin needs (scripts/run.sh): on Debian 12 about 300 packages, 0.9 GiB.
 TAVRIN_RUN_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev libxcb1-dev
@@ -12,7 +12,7 @@ TAVRIN_RUN_PACKAGES=(
   fonts-liberation2 fontconfig
 )
 # What the tests, the style checks, the sanitizer and fuzz builds and the Debian package need besides
-# (scripts/test.sh): about 630 packages, 1.5 GiB, with the ones above. The CJK font measures the Japanese texts'
+# (scripts/test.sh): about 690 packages, 1.7 GiB, with the ones above. The CJK font measures the Japanese texts'
 # fit; the program runs without it, in whatever font the system falls back to.
 TAVRIN_TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev
