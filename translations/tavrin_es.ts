@@ -523,6 +523,54 @@
     </message>
 </context>
 <context>
+    <name>Start</name>
+    <message>
+        <source>cannot open the display %1</source>
+        <extracomment>After &quot;tavrin: &quot;, then the sentence that Tavrin needs a desktop; %1 is the display, in quotes.</extracomment>
+        <translation>no se puede abrir la pantalla %1</translation>
+    </message>
+    <message>
+        <source>cannot open the displays %1 and %2</source>
+        <extracomment>After &quot;tavrin: &quot;; %1 is the X display, %2 the Wayland display, each in quotes.</extracomment>
+        <translation>no se pueden abrir las pantallas %1 y %2</translation>
+    </message>
+    <message>
+        <source>cannot start the platform %1</source>
+        <extracomment>After &quot;tavrin: &quot;; %1 is the toolkit&apos;s platform plugin asked for, in quotes, as &apos;eglfs&apos;.</extracomment>
+        <translation>no se puede iniciar la plataforma %1</translation>
+    </message>
+    <message>
+        <source>no display is set (DISPLAY or WAYLAND_DISPLAY)</source>
+        <extracomment>After &quot;tavrin: &quot;; DISPLAY and WAYLAND_DISPLAY are the environment variables&apos; names.</extracomment>
+        <translation>no hay ninguna pantalla definida (DISPLAY o WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>%1. Tavrin needs a desktop, or a virtual display you start yourself, as in xvfb-run -a tavrin</source>
+        <extracomment>After &quot;tavrin: &quot;; %1 is why no window can show, as &quot;cannot open the display &apos;:0&apos;&quot;. The command stays.</extracomment>
+        <translation>%1. Tavrin necesita un escritorio, o una pantalla virtual que inicies tú, como con xvfb-run -a tavrin</translation>
+    </message>
+    <message>
+        <source>the platform &apos;%1&apos; finds no screen</source>
+        <extracomment>After &quot;tavrin: &quot;; %1 is the toolkit&apos;s platform plugin, as linuxfb.</extracomment>
+        <translation>la plataforma &apos;%1&apos; no encuentra ninguna pantalla</translation>
+    </message>
+    <message>
+        <source>the platform &apos;%1&apos; cannot show windows</source>
+        <extracomment>After &quot;tavrin: &quot;; %1 is the toolkit&apos;s platform plugin, as vkkhrdisplay.</extracomment>
+        <translation>la plataforma &apos;%1&apos; no puede mostrar ventanas</translation>
+    </message>
+    <message>
+        <source>no screen of the X server offers the visual %1 (0x%2) asked for by -visual</source>
+        <extracomment>After &quot;tavrin: &quot;; %1 and %2 are the visual&apos;s id in decimal and hexadecimal, -visual the option.</extracomment>
+        <translation>ninguna pantalla del servidor X ofrece el visual %1 (0x%2) pedido con -visual</translation>
+    </message>
+    <message>
+        <source>ignoring the scale factor %1 in %2, not a number from %3 to %4</source>
+        <extracomment>After &quot;tavrin: &quot;; %1 is the value, in quotes, %2 the environment variable, %3 and %4 the limits.</extracomment>
+        <translation>se ignora el factor de escala %1 de %2, no es un número entre %3 y %4</translation>
+    </message>
+</context>
+<context>
     <name>WebLinks</name>
     <message>
         <source>Tavrin could not open a web browser. The page is at %1</source>

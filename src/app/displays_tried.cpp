@@ -5,6 +5,7 @@
 #include <QtGlobal>
 #include <algorithm>
 
+#include "app/start_texts.h"
 #include "app/toolkit_arguments.h"
 
 namespace tavrin::app {
@@ -52,15 +53,20 @@ QString describeDisplaysTried(int argc, char** argv) {
         tried.append(quoted(waylandDisplay));
     }
     if (tried.size() == 1) {
-        return QStringLiteral("cannot open the display %1").arg(tried.constFirst());
+        //: After "tavrin: ", then the sentence that Tavrin needs a desktop; %1 is the display, in quotes.
+        return startText(QT_TRANSLATE_NOOP("Start", "cannot open the display %1")).arg(tried.constFirst());
     }
     if (tried.size() == 2) {
-        return QStringLiteral("cannot open the displays %1 and %2").arg(tried.constFirst(), tried.constLast());
+        //: After "tavrin: "; %1 is the X display, %2 the Wayland display, each in quotes.
+        return startText(QT_TRANSLATE_NOOP("Start", "cannot open the displays %1 and %2"))
+            .arg(tried.constFirst(), tried.constLast());
     }
     if (!platforms.isEmpty() && !x11 && !wayland) {
-        return QStringLiteral("cannot start the platform %1").arg(quoted(platforms.join(u';')));
+        //: After "tavrin: "; %1 is the toolkit's platform plugin asked for, in quotes, as 'eglfs'.
+        return startText(QT_TRANSLATE_NOOP("Start", "cannot start the platform %1")).arg(quoted(platforms.join(u';')));
     }
-    return QStringLiteral("no display is set (DISPLAY or WAYLAND_DISPLAY)");
+    //: After "tavrin: "; DISPLAY and WAYLAND_DISPLAY are the environment variables' names.
+    return startText(QT_TRANSLATE_NOOP("Start", "no display is set (DISPLAY or WAYLAND_DISPLAY)"));
 }
 
 }  // namespace tavrin::app

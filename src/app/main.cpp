@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/no_display.h"
 #include "app/scale_factors.h"
+#include "app/start_texts.h"
 #include "ui/main/main_window.h"
 #include "ui/shared/application_setup.h"
 #include "ui/shared/translations.h"
@@ -14,10 +15,14 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = tavrin::app::answerCommandLine(argc, argv, language)) {
         return *status;
     }
+    if (language.isEmpty()) {
+        language = tavrin::ui::desktopInterfaceLanguage();
+    }
+    tavrin::app::setStartLanguage(language);
     tavrin::app::dropUnusableScaleFactors();
     const std::unique_ptr<QApplication> app = tavrin::app::openApplication(argc, argv);
     tavrin::ui::setUpApplication();
-    tavrin::ui::installTranslations(language.isEmpty() ? tavrin::ui::desktopInterfaceLanguage() : language);
+    tavrin::ui::installTranslations(language);
     tavrin::ui::MainWindow window;
     window.show();
     return app->exec();

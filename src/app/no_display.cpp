@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/displays_tried.h"
+#include "app/start_texts.h"
 #include "app/x11_visual.h"
 
 namespace tavrin::app {
@@ -65,9 +66,12 @@ void passOnHeld(MessageHold& hold) {
 }
 
 [[noreturn]] void endWithoutDisplay(MessageHold& messages, const QString& reason) {
+    //: After "tavrin: "; %1 is why no window can show, as "cannot open the display ':0'". The command stays.
     endStart(messages, kNoDisplayStatus,
-             reason + QStringLiteral(". Tavrin needs a desktop, or a virtual display you start yourself, "
-                                     "as in xvfb-run -a tavrin"));
+             startText(QT_TRANSLATE_NOOP("Start",
+                                         "%1. Tavrin needs a desktop, or a virtual display you start "
+                                         "yourself, as in xvfb-run -a tavrin"))
+                 .arg(reason));
 }
 
 // Without a display the toolkit logs why each platform plugin failed, then a fatal message and an abort. Its
@@ -93,16 +97,21 @@ void endUnlessWindowsCanShow(const std::optional<unsigned>& visual) {
     const std::lock_guard lock(messages.lock);
     const QString platform = QGuiApplication::platformName();
     if (QGuiApplication::primaryScreen() == nullptr) {
-        endWithoutDisplay(messages, QStringLiteral("the platform '%1' finds no screen").arg(platform));
+        //: After "tavrin: "; %1 is the toolkit's platform plugin, as linuxfb.
+        endWithoutDisplay(messages,
+                          startText(QT_TRANSLATE_NOOP("Start", "the platform '%1' finds no screen")).arg(platform));
     }
     if (platform == QLatin1String("vkkhrdisplay")) {  // draws Vulkan surfaces only
-        endWithoutDisplay(messages, QStringLiteral("the platform '%1' cannot show windows").arg(platform));
+        //: After "tavrin: "; %1 is the toolkit's platform plugin, as vkkhrdisplay.
+        endWithoutDisplay(messages,
+                          startText(QT_TRANSLATE_NOOP("Start", "the platform '%1' cannot show windows")).arg(platform));
     }
     if (visual && !x11OffersVisual(*visual)) {
         endStart(messages, kUsageErrorStatus,
-                 QStringLiteral("no screen of the X server offers the visual %1 (0x%2) asked for by -visual")
-                     .arg(*visual)
-                     .arg(*visual, 0, 16));
+                 //: After "tavrin: "; %1 and %2 are the visual's id in decimal and hexadecimal, -visual the option.
+                 startText(QT_TRANSLATE_NOOP(
+                               "Start", "no screen of the X server offers the visual %1 (0x%2) asked for by -visual"))
+                     .arg(QString::number(*visual), QString::number(*visual, 16)));
     }
 }
 

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/start_texts.h"
+
 namespace tavrin::app {
 
 namespace {
@@ -21,8 +23,12 @@ bool usable(const QString& factor) {
 }
 
 void warnIgnoring(const char* variable, const QString& factor) {
-    std::fprintf(stderr, "tavrin: ignoring the scale factor '%s' in %s, not a number from %g to %g\n",
-                 factor.toLocal8Bit().constData(), variable, kSmallestScale, kLargestScale);
+    //: After "tavrin: "; %1 is the value, in quotes, %2 the environment variable, %3 and %4 the limits.
+    const QString warning =
+        startText(QT_TRANSLATE_NOOP("Start", "ignoring the scale factor %1 in %2, not a number from %3 to %4"))
+            .arg(QStringLiteral("'%1'").arg(factor), QString::fromLatin1(variable), QString::number(kSmallestScale),
+                 QString::number(kLargestScale));
+    std::fputs(QStringLiteral("tavrin: %1\n").arg(warning).toLocal8Bit().constData(), stderr);
 }
 
 void dropScaleFactor() {

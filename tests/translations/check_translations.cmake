@@ -18,7 +18,7 @@ endfunction()
 update(${WORK_DIR}/tavrin_de.ts)
 file(READ ${WORK_DIR}/tavrin_de.ts template)
 foreach(context About ByHoursResult ByLevelResult CommandLine HatchingResult Instructions MainWindow Messages SpeciesFinder
-                WebLinks)
+                Start WebLinks)
   if(NOT template MATCHES "<name>${context}</name>")
     string(APPEND failures "\n  no text of ${context} is found for translation")
   endif()

@@ -61,6 +61,15 @@ void installTranslations(const QString& language) {
     installTranslator(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
+std::unique_ptr<QTranslator> loadedTranslator(const QString& language) {
+    auto translator = std::make_unique<QTranslator>();
+    if (language == QLatin1String(kSourceLanguage) ||
+        !translator->load(QStringLiteral("tavrin_") + language, QString::fromLatin1(kTranslationsFolder))) {
+        return nullptr;
+    }
+    return translator;
+}
+
 QString interfaceLanguage() {
     return languageSpoken();
 }

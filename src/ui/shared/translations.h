@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+class QTranslator;
 
 namespace tavrin::ui {
 
@@ -18,6 +21,12 @@ QString desktopInterfaceLanguage();
  * that ask for a language do.
  */
 void installTranslations(const QString& language);
+
+/**
+ * Tavrin's own translator for `language`, loaded but not installed, for the few lines said before the application
+ * exists, where no translator can be installed; null for English or a language not shipped.
+ */
+std::unique_ptr<QTranslator> loadedTranslator(const QString& language);
 
 /** The language the interface speaks: the one installTranslations() was last given, English before. */
 QString interfaceLanguage();
