@@ -6,9 +6,7 @@
 #include "app/toolkit_arguments.h"
 
 #ifdef TAVRIN_HAVE_XCB
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-#include <QGuiApplication>
+#include "ui/shared/x11_connection.h"
 #endif
 
 namespace tavrin::app {
@@ -44,12 +42,11 @@ bool screenOffers(const xcb_screen_t* screen, unsigned id) {
 }  // namespace
 
 bool x11OffersVisual(unsigned id) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr || x11->connection() == nullptr) {
+    xcb_connection_t* connection = ui::x11Connection();
+    if (connection == nullptr) {
         return true;
     }
-    for (auto screen = xcb_setup_roots_iterator(xcb_get_setup(x11->connection())); screen.rem > 0;
-         xcb_screen_next(&screen)) {
+    for (auto screen = xcb_setup_roots_iterator(xcb_get_setup(connection)); screen.rem > 0; xcb_screen_next(&screen)) {
         if (screenOffers(screen.data, id)) {
             return true;
         }
