@@ -2,34 +2,21 @@
 
 // What the X server holds about a window, read back past the toolkit: the window manager acts on these properties and
 // on the frame it puts around the window, not on what the toolkit remembers having asked for.
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-#include <QGuiApplication>
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
+
+#include "ui/shared/x11_connection.h"
 
 namespace x11 {
 
-template <typename Reply>
-using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply>
-ReplyPointer<Reply> owned(Reply* reply) {
-    return ReplyPointer<Reply>(reply, &std::free);
-}
+using tavrin::ui::owned;
 
 /** The X server the window tests run on, or nullptr when they run on another platform. */
 inline xcb_connection_t* connection() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        return nullptr;
-    }
-    auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return native != nullptr ? native->connection() : nullptr;
+    return tavrin::ui::x11Connection();
 }
 
 inline xcb_window_t id(const QWidget* window) {
@@ -37,9 +24,7 @@ inline xcb_window_t id(const QWidget* window) {
 }
 
 inline xcb_atom_t atom(const char* name) {
-    const auto cookie = xcb_intern_atom(connection(), 0, static_cast<uint16_t>(std::strlen(name)), name);
-    const auto reply = owned(xcb_intern_atom_reply(connection(), cookie, nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    return tavrin::ui::internAtom(connection(), name);
 }
 
 inline QString atomName(xcb_atom_t atom) {
@@ -68,8 +53,11 @@ inline QStringList atomNames(const QWidget* window, const char* name) {
     return names;
 }
 
-/** Where the window manager's frame around `window` lies on the root window. */
-inline QPoint framePosition(const QWidget* window) {
+/**
+ * What the X server shows of `window`, in device pixels, border included: its ancestor below the root, which is the
+ * window manager's frame, or the window itself where none runs.
+ */
+inline QRect frameGeometry(const QWidget* window) {
     xcb_window_t frame = id(window);
     for (;;) {
         const auto tree = owned(xcb_query_tree_reply(connection(), xcb_query_tree(connection(), frame), nullptr));
@@ -79,7 +67,16 @@ inline QPoint framePosition(const QWidget* window) {
         frame = tree->parent;
     }
     const auto geometry = owned(xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), frame), nullptr));
-    return geometry ? QPoint(geometry->x, geometry->y) : QPoint();
+    if (!geometry) {
+        return {};
+    }
+    const int border = geometry->border_width;
+    return {geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border};
+}
+
+/** Where the window manager's frame around `window` lies on the root window. */
+inline QPoint framePosition(const QWidget* window) {
+    return frameGeometry(window).topLeft();
 }
 
 }  // namespace x11

@@ -9,16 +9,13 @@
 #include <QtMath>
 #include <cstdlib>
 
-#ifdef TAVRIN_HAVE_XCB
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-#include <memory>
-#endif
-
 #include "ui/help/help_windows.h"
 #include "ui/main/main_window.h"
 #include "ui/shared/device_place.h"
 #include "window_system.h"
+#ifdef TAVRIN_HAVE_XCB
+#include "x11_window.h"
+#endif
 
 using namespace tavrin::ui;
 
@@ -37,43 +34,18 @@ bool meetsTheEdge(int placedEdge, int areaEdge, qreal scale) {
 }
 
 #ifdef TAVRIN_HAVE_XCB
-template <typename T>
-using XcbReply = std::unique_ptr<T, decltype(&std::free)>;
-
-// What the X server shows of `window`, in device pixels: its ancestor below the root, which is the window
-// manager's frame, or the window itself where none runs.
-QRect measuredX11Frame(const QWidget* window) {
-    xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    auto frame = static_cast<xcb_window_t>(window->winId());
-    for (;;) {
-        const XcbReply<xcb_query_tree_reply_t> tree(
-            xcb_query_tree_reply(connection, xcb_query_tree(connection, frame), nullptr), &std::free);
-        if (!tree || tree->parent == tree->root) {
-            break;
-        }
-        frame = tree->parent;
-    }
-    const XcbReply<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr), &std::free);
-    if (!geometry) {
-        return {};
-    }
-    const int border = geometry->border_width;
-    return {geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border};
-}
-
 QRect x11Screen() {
-    xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    xcb_connection_t* connection = x11::connection();
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     return {0, 0, screen->width_in_pixels, screen->height_in_pixels};
 }
 
 // The frame once the window manager has put it where it stays: unchanged for a fifth of a second.
 QRect settledX11Frame(const QWidget* window) {
-    QRect frame = measuredX11Frame(window);
+    QRect frame = x11::frameGeometry(window);
     for (int unchanged = 0, tries = 0; unchanged < 10 && tries < 150; ++tries) {
         QTest::qWait(20);
-        const QRect now = measuredX11Frame(window);
+        const QRect now = x11::frameGeometry(window);
         unchanged = now == frame ? unchanged + 1 : 0;
         frame = now;
     }
