@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <memory>
+#include <utility>
 
 #include "ui/shared/interface_language.h"
 #include "ui/shared/look.h"
@@ -24,11 +26,15 @@ QString scriptFamilyFor(const QString& language) {
     return language == QLatin1String("ja") ? QStringLiteral("Noto Sans CJK JP") : QString();
 }
 
+std::unique_ptr<QTranslator> loaded(const QString& file, const QString& folder) {
+    auto translator = std::make_unique<QTranslator>();
+    return translator->load(file, folder) ? std::move(translator) : nullptr;
+}
+
 // Owned by the application, which outlives every window that reads it.
-void installTranslator(const QString& file, const QString& folder) {
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(file, folder) || !QCoreApplication::installTranslator(translator)) {
-        delete translator;
+void install(std::unique_ptr<QTranslator> translator) {
+    if (translator && QCoreApplication::installTranslator(translator.get())) {
+        translator.release()->setParent(QCoreApplication::instance());
     }
 }
 
@@ -53,21 +59,19 @@ void installTranslations(const QString& language) {
     if (language == QLatin1String(kSourceLanguage)) {
         return;
     }
-    installTranslator(QStringLiteral("tavrin_") + language, QString::fromLatin1(kTranslationsFolder));
+    install(loadedTranslator(language));
     if (const QString family = scriptFamilyFor(language); !family.isEmpty()) {
         setScriptFamily(family);
     }
     // Qt's own texts, for the language chosen here rather than the system locale's first.
-    installTranslator(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    install(loaded(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
 }
 
 std::unique_ptr<QTranslator> loadedTranslator(const QString& language) {
-    auto translator = std::make_unique<QTranslator>();
-    if (language == QLatin1String(kSourceLanguage) ||
-        !translator->load(QStringLiteral("tavrin_") + language, QString::fromLatin1(kTranslationsFolder))) {
+    if (language == QLatin1String(kSourceLanguage)) {
         return nullptr;
     }
-    return translator;
+    return loaded(QStringLiteral("tavrin_") + language, QString::fromLatin1(kTranslationsFolder));
 }
 
 QString interfaceLanguage() {
