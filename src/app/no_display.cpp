@@ -12,6 +12,7 @@
 #include "app/displays_tried.h"
 #include "app/start_texts.h"
 #include "app/x11_visual.h"
+#include "ui/shared/x11_visuals.h"
 
 namespace tavrin::app {
 
@@ -106,7 +107,7 @@ void endUnlessWindowsCanShow(const std::optional<unsigned>& visual) {
         endWithoutDisplay(messages,
                           startText(QT_TRANSLATE_NOOP("Start", "the platform '%1' cannot show windows")).arg(platform));
     }
-    if (visual && !x11OffersVisual(*visual)) {
+    if (visual && !ui::x11OffersVisual(*visual)) {
         endStart(messages, kUsageErrorStatus,
                  //: After "tavrin: "; %1 and %2 are the visual's id in decimal and hexadecimal, -visual the option.
                  startText(QT_TRANSLATE_NOOP(

@@ -10,7 +10,4 @@ namespace tavrin::app {
  */
 std::optional<unsigned> visualAskedFor(int argc, char** argv);
 
-/** Whether a screen of the X server that the application is connected to offers the visual; true off X11. */
-bool x11OffersVisual(unsigned id);
-
 }  // namespace tavrin::app

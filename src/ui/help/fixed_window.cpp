@@ -3,9 +3,9 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "ui/help/task_bar.h"
 #include "ui/shared/look.h"
 #include "ui/shared/screen_place.h"
+#include "ui/shared/x11_task_bar.h"
 
 namespace tavrin::ui {
 
@@ -18,7 +18,7 @@ void setUpFixedWindow(QWidget* window, const char* name, const QString& caption,
     const QRect place = twipsRect(clientArea);
     window->setFixedSize(place.size());
     placeOnScreen(window, place);
-    keepOutOfTaskBar(window);
+    x11KeepOutOfTaskBar(window);
 }
 
 void makeOrdinaryWindow(QWidget* window) {
@@ -32,7 +32,7 @@ void makeOrdinaryWindow(QWidget* window) {
     window->overrideWindowFlags(flags);
     handle->setTransientParent(nullptr);
     handle->setFlags(flags);
-    putInTaskBar(window);
+    x11PutInTaskBar(window);
 }
 
 }  // namespace tavrin::ui

@@ -1,10 +1,12 @@
 #pragma once
 
-// Only built where xcb is found (TAVRIN_HAVE_XCB): the few X11 properties the toolkit neither sets nor tells.
+// Only built where xcb is found: the few X11 properties the toolkit neither sets nor tells.
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace tavrin::ui {
 
@@ -22,5 +24,12 @@ xcb_connection_t* x11Connection();
 
 /** The atom named `name`, or XCB_ATOM_NONE; with `onlyIfExists`, none is made for a name the server lacks. */
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name, bool onlyIfExists = false);
+
+/**
+ * The 32-bit values of `window`'s property `name` of type `type` (XCB_GET_PROPERTY_TYPE_ANY for any), up to the
+ * first 1024: none when the window lacks it.
+ */
+std::vector<uint32_t> propertyValues(xcb_connection_t* connection, xcb_window_t window, const char* name,
+                                     xcb_atom_t type);
 
 }  // namespace tavrin::ui
