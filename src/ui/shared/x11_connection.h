@@ -1,6 +1,7 @@
 #pragma once
 
-// Only built where xcb is found: the few X11 properties the toolkit neither sets nor tells.
+// The X11 room's own helper, included by its x11_*.cpp files alone: elsewhere the X server is asked through their
+// functions, which take and give Qt and standard types.
 #include <xcb/xcb.h>
 
 #include <cstdint>

@@ -17,6 +17,17 @@ std::vector<uint32_t> cardinals(xcb_connection_t* connection, xcb_window_t windo
     return propertyValues(connection, window, name, XCB_ATOM_CARDINAL);
 }
 
+// The child of the root window that holds `window`, or `window` itself when it is one.
+xcb_window_t topAncestor(xcb_connection_t* connection, xcb_window_t window) {
+    for (;;) {
+        const auto tree = owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+        if (!tree || tree->parent == tree->root) {
+            return window;
+        }
+        window = tree->parent;
+    }
+}
+
 }  // namespace
 
 std::optional<QRect> x11RootGeometry() {
@@ -59,6 +70,20 @@ std::optional<QMargins> x11FrameExtents(const QWindow* window) {
     // left, right, top, bottom
     return QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]), static_cast<int>(extents[1]),
                     static_cast<int>(extents[3]));
+}
+
+std::optional<QRect> x11ShownFrame(WId window) {
+    xcb_connection_t* connection = x11Connection();
+    if (connection == nullptr) {
+        return std::nullopt;
+    }
+    const xcb_window_t frame = topAncestor(connection, static_cast<xcb_window_t>(window));
+    const auto geometry = owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr));
+    if (!geometry) {
+        return std::nullopt;
+    }
+    const int border = geometry->border_width;
+    return QRect(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
 }
 
 }  // namespace tavrin::ui

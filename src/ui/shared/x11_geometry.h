@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGui/qwindowdefs.h>
 #include <QMargins>
 #include <QRect>
 #include <optional>
@@ -19,5 +20,11 @@ std::optional<QRect> x11WorkArea();
 
 /** The frame the window manager puts around `window` (`_NET_FRAME_EXTENTS`). */
 std::optional<QMargins> x11FrameExtents(const QWindow* window);
+
+/**
+ * What the X server shows of `window`, border included: its ancestor below the root, which is the window manager's
+ * frame, or the window itself where none runs.
+ */
+std::optional<QRect> x11ShownFrame(WId window);
 
 }  // namespace tavrin::ui

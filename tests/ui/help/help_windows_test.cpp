@@ -12,9 +12,7 @@
 #include "ui/shared/message_box.h"
 #include "ui/shared/site_settings.h"
 #include "window_system.h"
-#ifdef TAVRIN_HAVE_XCB
 #include "x11_window.h"
-#endif
 
 using namespace tavrin::ui;
 
@@ -166,15 +164,13 @@ void HelpWindowsTest::windowsBelongToTheirOwnerUntilItCloses() {
     const QRect place = window->geometry();
     const Qt::WindowFlags hints = window->windowFlags() & ~Qt::WindowType_Mask;
     const Unexposures unexposures(window->windowHandle());
-#ifdef TAVRIN_HAVE_XCB
-    const bool onX11 = x11::connection() != nullptr;
+    const bool onX11 = x11::connected();
     const QPoint frame = onX11 ? x11::framePosition(window) : QPoint();
     const QList<quint32> buttons = onX11 ? x11::values(window, "_MOTIF_WM_HINTS") : QList<quint32>();
     if (onX11) {
         QCOMPARE(x11::atomNames(window, "_NET_WM_WINDOW_TYPE").value(0), "_NET_WM_WINDOW_TYPE_UTILITY");
         QVERIFY(x11::atomNames(window, "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"));
     }
-#endif
 
     owner.close();
 
@@ -185,7 +181,6 @@ void HelpWindowsTest::windowsBelongToTheirOwnerUntilItCloses() {
     QCOMPARE(window->windowHandle()->type(), Qt::Window);
     QCOMPARE(window->windowFlags() & ~Qt::WindowType_Mask, hints);
     QCOMPARE(window->windowHandle()->flags() & ~Qt::WindowType_Mask, hints);
-#ifdef TAVRIN_HAVE_XCB
     if (onX11) {
         // The window manager has taken every request once it has rewritten the window's state.
         QTRY_VERIFY(!x11::atomNames(window, "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"));
@@ -194,7 +189,6 @@ void HelpWindowsTest::windowsBelongToTheirOwnerUntilItCloses() {
         QCOMPARE(x11::values(window, "_MOTIF_WM_HINTS"), buttons);
         QCOMPARE(x11::framePosition(window), frame);
     }
-#endif
     QTest::qWait(50);  // room for a move or an unmap the window system might still report
     QCOMPARE(window->geometry(), place);
     QCOMPARE(window->minimumSize(), place.size());

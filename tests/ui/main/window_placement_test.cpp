@@ -3,7 +3,6 @@
 // this offscreen and on X11 under a window manager, on screens of 1280 x 800 and 1024 x 768 at the scales 1, 1.5
 // and 2.
 #include <QAction>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 #include <QtMath>
@@ -12,10 +11,9 @@
 #include "ui/help/help_windows.h"
 #include "ui/main/main_window.h"
 #include "ui/shared/device_place.h"
+#include "ui/shared/x11_geometry.h"
 #include "window_system.h"
-#ifdef TAVRIN_HAVE_XCB
 #include "x11_window.h"
-#endif
 
 using namespace tavrin::ui;
 
@@ -33,13 +31,6 @@ bool meetsTheEdge(int placedEdge, int areaEdge, qreal scale) {
     return gap == 0 || (scale != 1.0 && gap == 1);
 }
 
-#ifdef TAVRIN_HAVE_XCB
-QRect x11Screen() {
-    xcb_connection_t* connection = x11::connection();
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    return {0, 0, screen->width_in_pixels, screen->height_in_pixels};
-}
-
 // The frame once the window manager has put it where it stays: unchanged for a fifth of a second.
 QRect settledX11Frame(const QWidget* window) {
     QRect frame = x11::frameGeometry(window);
@@ -55,7 +46,7 @@ QRect settledX11Frame(const QWidget* window) {
 // On X11 the frame as shown, in device pixels, lies on the screen to the last pixel; where it was moved, it meets
 // the edge it ran over within one logical pixel's step.
 void verifyX11FrameOnTheScreen(const QWidget* window, const QRect& frame, bool pastRight, bool pastBottom) {
-    const QRect screen = x11Screen();
+    const QRect screen = x11RootGeometry().value_or(QRect());
     const QString where = QStringLiteral("%1's frame: %2 x %3 at +%4+%5, on a %6 x %7 screen")
                               .arg(window->objectName())
                               .arg(frame.width())
@@ -78,15 +69,12 @@ void verifyX11FrameOnTheScreen(const QWidget* window, const QRect& frame, bool p
     QVERIFY2(!pastBottom || meets(screen.bottom() - frame.bottom()),
              qPrintable(where + QStringLiteral(": moved too far")));
 }
-#endif
 
 // `window` lies on the screen, its frame included, at `designed` (its geometry as designed) when that fits.
 void verifyPlaced(const QWidget* window, const QRect& designed) {
-#ifdef TAVRIN_HAVE_XCB
     // The window manager may still be framing the window, and the toolkit's frame with it.
-    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    const bool x11 = x11::connected();
     const QRect shown = x11 ? settledX11Frame(window) : QRect();
-#endif
     const QRect area = window->screen()->availableGeometry();
     const QRect placed = window->frameGeometry();
     const QMargins frame(window->geometry().left() - placed.left(), window->geometry().top() - placed.top(),
@@ -117,12 +105,10 @@ void verifyPlaced(const QWidget* window, const QRect& designed) {
             QCOMPARE(placed.top(), designedFrame.top());
         }
     }
-#ifdef TAVRIN_HAVE_XCB
     if (x11) {
         verifyX11FrameOnTheScreen(window, shown, designedFrame.right() > area.right(),
                                   designedFrame.bottom() > area.bottom());
     }
-#endif
 }
 
 }  // namespace
