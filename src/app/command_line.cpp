@@ -2,11 +2,12 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QStringList>
 #include <cstdio>
 #include <vector>
 
 #include "app/command_line_texts.h"
+#include "app/exit_status.h"
+#include "app/start_texts.h"
 #include "ui/shared/site_settings.h"
 #include "ui/shared/translations.h"
 
@@ -16,10 +17,6 @@ namespace {
 
 namespace texts = command_line_texts;
 
-constexpr int kUsageErrorStatus = 2;
-// A usage error quotes this much of an argument, which may be as long as the shell allows.
-constexpr qsizetype kQuotedLength = 80;
-
 // The options that QGuiApplication, QApplication and the xcb platform take from the command line.
 constexpr const char* kToolkitOptionsWithValue[] = {
     "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
@@ -28,6 +25,10 @@ constexpr const char* kToolkitOptionsWithValue[] = {
     "visual",      "qmljsdebugger"};
 constexpr const char* kToolkitFlags[] = {"reverse", "testability", "widgetcount", "nograb",
                                          "dograb",  "qdevel",      "qdebug"};
+
+QString translated(const char* text) {
+    return ui::translated("CommandLine", text);
+}
 
 void addHidden(QCommandLineParser& parser, const char* name, const QString& valueName) {
     QCommandLineOption option(QString::fromLatin1(name), QString(), valueName);
@@ -48,34 +49,7 @@ void print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-QString quoted(const QString& argument) {
-    if (argument.size() <= kQuotedLength) {
-        return QStringLiteral("'%1'").arg(argument);
-    }
-    // Cut before a surrogate pair rather than through it.
-    const qsizetype length = argument.at(kQuotedLength - 1).isHighSurrogate() ? kQuotedLength - 1 : kQuotedLength;
-    return QStringLiteral("'%1...'").arg(argument.left(length));
-}
-
-QString translated(const char* text) {
-    return QCoreApplication::translate("CommandLine", text);
-}
-
-int usageError(const QString& message) {
-    print(stderr, QStringLiteral("tavrin: %1\n%2\n").arg(message, translated(texts::kHint)));
-    return kUsageErrorStatus;
-}
-
-// The parser's own text quotes every unknown option whole; this names the first, shortened.
-QString parseError(const QCommandLineParser& parser) {
-    const QStringList unknown = parser.unknownOptionNames();
-    if (unknown.isEmpty()) {
-        return parser.errorText();  // a known option, without its value or with one it takes none for
-    }
-    return translated(texts::kUnknownOption).arg(quoted(unknown.constFirst()));
-}
-
-// The program's options and the toolkit's, described in the language installed when it is made.
+// The program's options and the toolkit's, described in the language loaded when it is made.
 class Options {
   public:
     Options()
@@ -90,63 +64,88 @@ class Options {
         parser.addOption(version);
         parser.addOption(language);
         addToolkitOptions(parser);
-        parsed = parser.parse(QCoreApplication::arguments());
     }
 
     QCommandLineParser parser;
-    bool parsed = false;
     const QCommandLineOption help;
     const QCommandLineOption version;
     const QCommandLineOption language;
 };
 
-// The language --language asks for where it is shipped, else the desktop's: the help and the errors speak it.
-QString languageToAnswerIn() {
-    const Options options;
-    const QString asked = options.parser.value(options.language);
-    return ui::shippedLanguages().contains(asked) ? asked : ui::desktopInterfaceLanguage();
-}
-
 }  // namespace
 
-std::optional<int> answerCommandLine(int argc, char** argv, QString& language) {
+CommandLine::CommandLine(int argc, char** argv) : m_argc(argc), m_argv(argv) {
     if (argc <= 1) {  // started from the menu: nothing to parse, and half a millisecond kept off the start
-        return std::nullopt;
+        return;
     }
-    // A QCoreApplication decodes the arguments without opening a display. It gets a copy of argv, which it may
-    // change, named as its users call the program: the usage line names argv[0], the path it was started by.
-    char programName[] = "tavrin";
-    std::vector<char*> arguments(argv, argv + argc + 1);
-    arguments.front() = programName;
-    int argumentCount = argc;
-    const QCoreApplication decoder(argumentCount, arguments.data());
-    ui::installTranslations(languageToAnswerIn());  // for this application alone, gone with it
-    const Options options;
-    const QCommandLineParser& parser = options.parser;
-    if (!options.parsed) {
-        return usageError(parseError(parser));
+    for (int i = 0; i < argc; ++i) {
+        m_arguments.append(QString::fromLocal8Bit(argv[i]));
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        return usageError(
-            translated(texts::kUnexpectedArgument).arg(quoted(parser.positionalArguments().constFirst())));
+    Options options;
+    QCommandLineParser& parser = options.parser;
+    const bool parsed = parser.parse(m_arguments);
+    m_languageAsked = parser.value(options.language);  // also for the refusal of what follows it
+    if (!parsed) {
+        // The parser's own text quotes every unknown option whole; this names the first, shortened.
+        const QStringList unknown = parser.unknownOptionNames();
+        refuse(unknown.isEmpty() ? nullptr : texts::kUnknownOption, unknown.value(0));
+    } else if (!parser.positionalArguments().isEmpty()) {
+        refuse(texts::kUnexpectedArgument, parser.positionalArguments().constFirst());
+    } else if (parser.isSet(options.help)) {
+        m_answer = Answer::Help;
+    } else if (parser.isSet(options.version)) {
+        m_answer = Answer::Version;
+    } else if (parser.isSet(options.language) && !ui::shippedLanguages().contains(m_languageAsked)) {
+        refuse(texts::kUnknownLanguage, m_languageAsked, ui::shippedLanguages().join(QStringLiteral(", ")));
     }
-    if (parser.isSet(options.help)) {
-        print(stdout, parser.helpText());
-        return 0;
+}
+
+void CommandLine::refuse(const char* text, const QString& value, const QString& values) {
+    m_answer = Answer::Refusal;
+    m_refusal = text;
+    m_refusalValues = {quoted(value)};
+    if (!values.isEmpty()) {
+        m_refusalValues.append(values);
     }
-    if (parser.isSet(options.version)) {
+}
+
+int CommandLine::answer() const {
+    if (m_answer == Answer::Version) {
         print(stdout, QStringLiteral("Tavrin %1\n").arg(QString::fromLatin1(ui::kAppVersion)));
         return 0;
     }
-    if (parser.isSet(options.language)) {
-        const QStringList shipped = ui::shippedLanguages();
-        language = parser.value(options.language);
-        if (!shipped.contains(language)) {
-            return usageError(
-                translated(texts::kUnknownLanguage).arg(quoted(language), shipped.join(QStringLiteral(", "))));
-        }
+    // The usage line and the parser's own errors are the toolkit's texts, which only an application's translators
+    // give. It gets a copy of argv, named as its users call the program: the usage line names argv[0].
+    char programName[] = "tavrin";
+    std::vector<char*> arguments(m_argv, m_argv + m_argc + 1);
+    arguments.front() = programName;
+    int argumentCount = m_argc;
+    const QCoreApplication application(argumentCount, arguments.data());
+    ui::installLoadedTranslations();
+    return answerInApplication();
+}
+
+int CommandLine::answerInApplication() const {
+    if (m_answer == Answer::Help) {
+        print(stdout, Options().parser.helpText());
+        return 0;
     }
-    return std::nullopt;
+    sayLine(refusal());
+    print(stderr, translated(texts::kHint) + u'\n');
+    return kUsageErrorStatus;
+}
+
+QString CommandLine::refusal() const {
+    if (m_refusal != nullptr) {
+        const QString text = translated(m_refusal);
+        // In one pass, so that a "%2" given stays as given.
+        return m_refusalValues.size() == 1 ? text.arg(m_refusalValues.constFirst())
+                                           : text.arg(m_refusalValues.constFirst(), m_refusalValues.constLast());
+    }
+    // A known option without its value, or with one it takes none for: the parser words it as it parses.
+    Options options;
+    options.parser.parse(m_arguments);
+    return options.parser.errorText();
 }
 
 }  // namespace tavrin::app

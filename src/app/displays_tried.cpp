@@ -13,8 +13,8 @@ namespace tavrin::app {
 namespace {
 
 /** The platform plugins asked for, without their options: "wayland;xcb" or "xcb:nograb" give their names. */
-QStringList platformsAskedFor(int argc, char** argv) {
-    const QByteArray asked = toolkitOptionValue("platform", argc, argv).value_or(qgetenv("QT_QPA_PLATFORM"));
+QStringList platformsAskedFor(int argc, char** argv, const QByteArray& fromEnvironment) {
+    const QByteArray asked = toolkitOptionValue("platform", argc, argv).value_or(fromEnvironment);
     QStringList names;
     for (const QString& platform : QString::fromLocal8Bit(asked).split(u';', Qt::SkipEmptyParts)) {
         names.append(platform.section(u':', 0, 0));
@@ -27,20 +27,20 @@ bool asksFor(const QStringList& platforms, QLatin1String prefix) {
                        [prefix](const QString& platform) { return platform.startsWith(prefix); });
 }
 
-QString quoted(const QString& text) {
-    return QStringLiteral("'%1'").arg(text);
-}
-
 }  // namespace
 
-QString describeDisplaysTried(int argc, char** argv) {
-    const QStringList platforms = platformsAskedFor(argc, argv);
+DisplayEnvironment displayEnvironment() {
+    return {qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY")};
+}
+
+QString describeDisplaysTried(int argc, char** argv, const DisplayEnvironment& environment) {
+    const QStringList platforms = platformsAskedFor(argc, argv, environment.platform);
     // Unasked, the toolkit tries Wayland and then X11.
     const bool x11 = platforms.isEmpty() || asksFor(platforms, QLatin1String("xcb"));
     const bool wayland = asksFor(platforms, QLatin1String("wayland"));
     const QString xDisplay =
-        QString::fromLocal8Bit(toolkitOptionValue("display", argc, argv).value_or(qgetenv("DISPLAY")));
-    QString waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
+        QString::fromLocal8Bit(toolkitOptionValue("display", argc, argv).value_or(environment.xDisplay));
+    QString waylandDisplay = environment.waylandDisplay;
     if (waylandDisplay.isEmpty() && wayland) {
         waylandDisplay = QStringLiteral("wayland-0");  // where a Wayland client looks when none is set
     }

@@ -1,28 +1,15 @@
-// Tavrin's window reads its controls, the core (tavrin/core.h) computes a CalcOutcome from their texts and the
-// game version, and the window applies it: text updates in order, then at most one message.
-#include <QApplication>
-
-#include "app/command_line.h"
-#include "app/no_display.h"
-#include "app/scale_factors.h"
-#include "app/start_texts.h"
+// Tavrin's start: the command line is read once and the language chosen from --language or the desktop, before any
+// application exists, so that --help, --version and a refused command line answer without a display; otherwise
+// the application opens (or the start ends in one line where no window can show) and the main window runs.
+#include "app/start.h"
 #include "ui/main/main_window.h"
-#include "ui/shared/application_setup.h"
-#include "ui/shared/translations.h"
 
 int main(int argc, char* argv[]) {
-    QString language;  // the desktop's unless --language asks for one
-    if (const std::optional<int> status = tavrin::app::answerCommandLine(argc, argv, language)) {
-        return *status;
+    const tavrin::app::StartPlan plan = tavrin::app::planStart(argc, argv);
+    if (plan.answered) {
+        return *plan.answered;
     }
-    if (language.isEmpty()) {
-        language = tavrin::ui::desktopInterfaceLanguage();
-    }
-    tavrin::app::setStartLanguage(language);
-    tavrin::app::dropUnusableScaleFactors();
-    const std::unique_ptr<QApplication> app = tavrin::app::openApplication(argc, argv);
-    tavrin::ui::setUpApplication();
-    tavrin::ui::installTranslations(language);
+    const std::unique_ptr<QApplication> app = tavrin::app::startApplication(argc, argv, plan.language);
     tavrin::ui::MainWindow window;
     window.show();
     return app->exec();

@@ -4,12 +4,12 @@
 #include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
-#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <vector>
 
 #include "app/displays_tried.h"
+#include "app/exit_status.h"
 #include "app/start_texts.h"
 #include "app/x11_visual.h"
 #include "ui/shared/x11_visuals.h"
@@ -36,9 +36,6 @@ struct MessageHold {
     QString displaysTried;  // named before the toolkit takes its options out of argv
 };
 
-constexpr int kNoDisplayStatus = 1;
-constexpr int kUsageErrorStatus = 2;
-
 MessageHold& hold() {
     static MessageHold instance;
     return instance;
@@ -62,7 +59,7 @@ void passOnHeld(MessageHold& hold) {
     if (qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS")) {  // asked for the toolkit's reasons
         passOnHeld(messages);
     }
-    std::fputs(QStringLiteral("tavrin: %1\n").arg(line).toLocal8Bit().constData(), stderr);
+    sayLine(line);
     std::_Exit(status);
 }
 
@@ -127,7 +124,7 @@ void release() {
 }  // namespace
 
 std::unique_ptr<QApplication> openApplication(int& argc, char** argv) {
-    hold().displaysTried = describeDisplaysTried(argc, argv);
+    hold().displaysTried = describeDisplaysTried(argc, argv, displayEnvironment());
     const std::optional<unsigned> visual = visualAskedFor(argc, argv);
     hold().passOn = qInstallMessageHandler(holdUntilOpened);
     auto application = std::make_unique<QApplication>(argc, argv);

@@ -1,7 +1,6 @@
 #include "app/start_texts.h"
 
-#include <QTranslator>
-#include <memory>
+#include <cstdio>
 
 #include "ui/shared/translations.h"
 
@@ -9,24 +8,24 @@ namespace tavrin::app {
 
 namespace {
 
-std::unique_ptr<QTranslator>& startTranslator() {
-    static std::unique_ptr<QTranslator> translator;
-    return translator;
-}
+constexpr qsizetype kQuotedLength = 80;
 
 }  // namespace
 
-void setStartLanguage(const QString& language) {
-    startTranslator() = ui::loadedTranslator(language);
+QString startText(const char* source) {
+    return ui::translated("Start", source);
 }
 
-QString startText(const char* source) {
-    if (const std::unique_ptr<QTranslator>& translator = startTranslator()) {
-        if (QString text = translator->translate("Start", source); !text.isEmpty()) {
-            return text;
-        }
+QString quoted(const QString& value) {
+    if (value.size() <= kQuotedLength) {
+        return QStringLiteral("'%1'").arg(value);
     }
-    return QString::fromUtf8(source);
+    const qsizetype length = value.at(kQuotedLength - 1).isHighSurrogate() ? kQuotedLength - 1 : kQuotedLength;
+    return QStringLiteral("'%1...'").arg(value.left(length));
+}
+
+void sayLine(const QString& line) {
+    std::fputs(QStringLiteral("tavrin: %1\n").arg(line).toLocal8Bit().constData(), stderr);
 }
 
 }  // namespace tavrin::app

@@ -93,6 +93,8 @@ expect("no display set" RUN_UNDER ${soon} STATUS 1 STDOUT "^$"
        STDERR "^tavrin: no display is set \\(DISPLAY or WAYLAND_DISPLAY\\)${needs_a_display}")
 expect("an X11 display set that does not answer" ENV DISPLAY=:77 RUN_UNDER ${soon} STATUS 1 STDOUT "^$"
        STDERR "^tavrin: cannot open the display ':77'${needs_a_display}")
+expect("a long X11 display is quoted short" ENV DISPLAY=${long} RUN_UNDER ${soon} STATUS 1 STDOUT "^$"
+       STDERR "^tavrin: cannot open the display '${quoted}\\.\\.\\.'${needs_a_display}")
 expect("an X11 display asked for that does not answer" ARGS -display :78 RUN_UNDER ${soon} STATUS 1 STDOUT "^$"
        STDERR "^tavrin: cannot open the display ':78'${needs_a_display}")
 expect("displays set that do not answer" ENV ${dead_displays} RUN_UNDER ${soon} STATUS 1 STDOUT "^$"

@@ -1,7 +1,7 @@
 #include "ui/shared/interface_language.h"
 
 #include <QLocale>
-#include <QProcessEnvironment>
+#include <QtGlobal>
 
 namespace tavrin::ui {
 namespace {
@@ -46,9 +46,8 @@ QString chooseInterfaceLanguage(const LanguageSources& sources, const QStringLis
 }
 
 LanguageSources desktopLanguageSources() {
-    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    return {environment.value(QStringLiteral("LC_ALL")), environment.value(QStringLiteral("LC_MESSAGES")),
-            environment.value(QStringLiteral("LANG")), QLocale::system().uiLanguages()};
+    return {qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"), qEnvironmentVariable("LANG"),
+            QLocale::system().uiLanguages()};
 }
 
 }  // namespace tavrin::ui

@@ -197,9 +197,6 @@ QFont arialFont(double points, bool bold) {
 
 void setScriptFamily(const QString& family) {
     scriptFamily() = family;
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
-        return;  // answering the command line, with no windows to come
-    }
     // Menus and message boxes take the application's font, whose family may be an alias such as "Sans Serif": the
     // family it stands for is named, as an alias would not be found before the CJK family.
     QFont font = QApplication::font();

@@ -1,7 +1,6 @@
 #include "ui/shared/translations.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
@@ -9,12 +8,26 @@
 
 #include "ui/shared/interface_language.h"
 #include "ui/shared/look.h"
+#include "ui/shared/shipped_languages.h"
 
 namespace tavrin::ui {
 namespace {
 
 // Where the build puts the compiled translations/tavrin_<code>.ts files.
 const char* const kTranslationsFolder = ":/tavrin/translations";
+
+/** The translators of one language, each loaded at most once: Tavrin's with the language, Qt's when installed. */
+struct LoadedTranslations {
+    QString language = QString::fromLatin1(kSourceLanguage);
+    std::unique_ptr<QTranslator> own;
+    std::unique_ptr<QTranslator> toolkits;
+};
+
+// Static, so that they outlive the application they are installed into; a translator destroyed uninstalls itself.
+LoadedTranslations& loadedTranslations() {
+    static LoadedTranslations translations;
+    return translations;
+}
 
 QString& languageSpoken() {
     static QString language = QString::fromLatin1(kSourceLanguage);
@@ -31,21 +44,20 @@ std::unique_ptr<QTranslator> loaded(const QString& file, const QString& folder) 
     return translator->load(file, folder) ? std::move(translator) : nullptr;
 }
 
-// Owned by the application, which outlives every window that reads it.
-void install(std::unique_ptr<QTranslator> translator) {
-    if (translator && QCoreApplication::installTranslator(translator.get())) {
-        translator.release()->setParent(QCoreApplication::instance());
+// Taken out first, so that installing a language again leaves one entry, which its destruction removes.
+void install(QTranslator* translator) {
+    if (translator != nullptr) {
+        QCoreApplication::removeTranslator(translator);
+        QCoreApplication::installTranslator(translator);
     }
 }
 
 }  // namespace
 
 QStringList shippedLanguages() {
-    QStringList languages{QString::fromLatin1(kSourceLanguage)};
-    const QStringList files = QDir(QString::fromLatin1(kTranslationsFolder))
-                                  .entryList({QStringLiteral("tavrin_*.qm")}, QDir::Files, QDir::Name);
-    for (const QString& file : files) {
-        languages << file.sliced(7, file.size() - 10);  // between "tavrin_" and ".qm"
+    QStringList languages;
+    for (const char* code : kShippedLanguages) {
+        languages << QString::fromLatin1(code);
     }
     return languages;
 }
@@ -54,24 +66,47 @@ QString desktopInterfaceLanguage() {
     return chooseInterfaceLanguage(desktopLanguageSources(), shippedLanguages());
 }
 
-void installTranslations(const QString& language) {
-    setInterfaceLanguage(language);
-    if (language == QLatin1String(kSourceLanguage)) {
+void loadTranslation(const QString& language) {
+    LoadedTranslations& translations = loadedTranslations();
+    if (language == translations.language) {
         return;
     }
-    install(loadedTranslator(language));
+    translations = {language, nullptr, nullptr};
+    if (language != QLatin1String(kSourceLanguage)) {
+        translations.own = loaded(QStringLiteral("tavrin_") + language, QString::fromLatin1(kTranslationsFolder));
+    }
+}
+
+QString translated(const char* context, const char* source) {
+    if (const std::unique_ptr<QTranslator>& translator = loadedTranslations().own) {
+        if (QString text = translator->translate(context, source); !text.isEmpty()) {
+            return text;
+        }
+    }
+    return QString::fromUtf8(source);
+}
+
+void installLoadedTranslations() {
+    LoadedTranslations& translations = loadedTranslations();
+    if (translations.language == QLatin1String(kSourceLanguage)) {
+        return;
+    }
+    install(translations.own.get());
+    // Qt's own texts, for the language chosen here rather than the system locale's first.
+    if (!translations.toolkits) {
+        translations.toolkits = loaded(QStringLiteral("qtbase_") + translations.language,
+                                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
+    install(translations.toolkits.get());
+}
+
+void installTranslations(const QString& language) {
+    loadTranslation(language);
+    setInterfaceLanguage(language);
+    installLoadedTranslations();
     if (const QString family = scriptFamilyFor(language); !family.isEmpty()) {
         setScriptFamily(family);
     }
-    // Qt's own texts, for the language chosen here rather than the system locale's first.
-    install(loaded(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
-}
-
-std::unique_ptr<QTranslator> loadedTranslator(const QString& language) {
-    if (language == QLatin1String(kSourceLanguage)) {
-        return nullptr;
-    }
-    return loaded(QStringLiteral("tavrin_") + language, QString::fromLatin1(kTranslationsFolder));
 }
 
 QString interfaceLanguage() {

@@ -2,9 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <memory>
-
-class QTranslator;
 
 namespace tavrin::ui {
 
@@ -15,18 +12,33 @@ QStringList shippedLanguages();
 QString desktopInterfaceLanguage();
 
 /**
- * Makes the program speak `language`, one of shippedLanguages(): its own texts, and the toolkit's (a text box's
- * context menu, a message box's button) where the system holds them, in fonts that write its script. English
- * installs nothing. Call once, after the QApplication is made and before any window is built; main() and the tests
- * that ask for a language do.
+ * Loads Tavrin's own translation of `language`, one of shippedLanguages(), once: translated() reads it before any
+ * application exists, and installTranslations() installs the same translator after. English loads none; another
+ * language replaces the one loaded.
  */
-void installTranslations(const QString& language);
+void loadTranslation(const QString& language);
 
 /**
- * Tavrin's own translator for `language`, loaded but not installed, for the few lines said before the application
- * exists, where no translator can be installed; null for English or a language not shipped.
+ * `source`, marked in `context` where it is written, in the language loaded, read from its translator itself so
+ * that it works before any application exists; `source` where the translation has none.
+ *
+ *     translated("Start", QT_TRANSLATE_NOOP("Start", "cannot open the display %1"))
  */
-std::unique_ptr<QTranslator> loadedTranslator(const QString& language);
+QString translated(const char* context, const char* source);
+
+/**
+ * Installs into the application the translators of the language loaded: Tavrin's, and the toolkit's own (a text
+ * box's context menu, a message box's button, the command line's usage), loaded here once, where the system holds
+ * them. English installs nothing.
+ */
+void installLoadedTranslations();
+
+/**
+ * Makes the program speak `language`, one of shippedLanguages(): loads its translation unless it is loaded,
+ * installs it with installLoadedTranslations(), and writes its script in fonts that have it. Call after the
+ * QApplication is made and before any window is built; the start and the tests that ask for a language do.
+ */
+void installTranslations(const QString& language);
 
 /** The language the interface speaks: the one installTranslations() was last given, English before. */
 QString interfaceLanguage();
