@@ -569,6 +569,11 @@
         <extracomment>After &quot;tavrin: &quot;; %1 is the value, in quotes, %2 the environment variable, %3 and %4 the limits.</extracomment>
         <translation>facteur d&apos;échelle %1 de %2 ignoré, ce n&apos;est pas un nombre de %3 à %4</translation>
     </message>
+    <message>
+        <source>ignoring the scale factors %1 in QT_SCALE_FACTOR and %2 in QT_SCREEN_SCALE_FACTORS, which scale by %3 together, not a number from %4 to %5</source>
+        <extracomment>After &quot;tavrin: &quot;; %1 and %2 are the values, in quotes, %3 the scale they make together, %4 and %5 the limits. QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS are the environment variables&apos; names.</extracomment>
+        <translation>facteurs d&apos;échelle %1 de QT_SCALE_FACTOR et %2 de QT_SCREEN_SCALE_FACTORS ignorés, qui donnent ensemble une échelle de %3, pas un nombre de %4 à %5</translation>
+    </message>
 </context>
 <context>
     <name>WebLinks</name>

@@ -569,6 +569,11 @@
         <extracomment>After &quot;tavrin: &quot;; %1 is the value, in quotes, %2 the environment variable, %3 and %4 the limits.</extracomment>
         <translation>fattore di scala %1 in %2 ignorato, non è un numero da %3 a %4</translation>
     </message>
+    <message>
+        <source>ignoring the scale factors %1 in QT_SCALE_FACTOR and %2 in QT_SCREEN_SCALE_FACTORS, which scale by %3 together, not a number from %4 to %5</source>
+        <extracomment>After &quot;tavrin: &quot;; %1 and %2 are the values, in quotes, %3 the scale they make together, %4 and %5 the limits. QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS are the environment variables&apos; names.</extracomment>
+        <translation>fattori di scala %1 in QT_SCALE_FACTOR e %2 in QT_SCREEN_SCALE_FACTORS ignorati, insieme scalano di %3, non un numero da %4 a %5</translation>
+    </message>
 </context>
 <context>
     <name>WebLinks</name>

@@ -99,9 +99,16 @@ shows "QT_SCALE_FACTOR=2" 1156x602 "" QT_SCALE_FACTOR=2
 shows "QT_SCREEN_SCALE_FACTORS=1e9" $unscaled \
   "tavrin: ignoring the scale factor '1e9' in QT_SCREEN_SCALE_FACTORS, not a number from 0.25 to 8" \
   QT_SCREEN_SCALE_FACTORS=1e9
-shows "a named screen's factor dropped, the next one kept" 1156x602 \
+# A factor kept stays on its screen: the second screen's 2 scales no screen of this one-screen server.
+shows "a named screen's factor dropped, the next screen's kept in its place" $unscaled \
   "tavrin: ignoring the scale factor 'screen=inf' in QT_SCREEN_SCALE_FACTORS, not a number from 0.25 to 8" \
   "QT_SCREEN_SCALE_FACTORS=screen=inf;2"
+shows "the first screen's factor dropped, the second's kept in its place" $unscaled \
+  "tavrin: ignoring the scale factor '0' in QT_SCREEN_SCALE_FACTORS, not a number from 0.25 to 8" \
+  "QT_SCREEN_SCALE_FACTORS=0;2"
+shows "factors that scale by 64 together" $unscaled \
+  "tavrin: ignoring the scale factors '8' in QT_SCALE_FACTOR and '8' in QT_SCREEN_SCALE_FACTORS, which scale by 64 together, not a number from 0.25 to 8" \
+  QT_SCALE_FACTOR=8 QT_SCREEN_SCALE_FACTORS=8
 
 [ "$failures" -eq 0 ] || echo "$failures odd starts on X11 misbehave" >&2
 exit $((failures > 0))
