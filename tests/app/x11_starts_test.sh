@@ -34,13 +34,13 @@ says() {
   [[ $(<"$dir/err") =~ ^$1$ ]]
 }
 
-# window_size: the size of the shown main window, once it shows; nothing after 5 s.
+# window_size: the size of the shown main window, once it shows; nothing after 5 s. xwininfo reads a window's size
+# before whether it shows, so one read can catch the window at the size it was made at and then shown, placed in
+# between: the size is read again once it shows.
 window_size() {
-  local info
   for _ in $(seq 50); do
-    info=$(xwininfo -name Tavrin 2>/dev/null)
-    if grep -q 'IsViewable' <<<"$info"; then
-      awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }' <<<"$info"
+    if xwininfo -name Tavrin 2>/dev/null | grep -q 'IsViewable'; then
+      xwininfo -name Tavrin 2>/dev/null | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
       return
     fi
     sleep 0.1
