@@ -12,16 +12,6 @@ namespace tavrin::app {
 
 namespace {
 
-/** The platform plugins asked for, without their options: "wayland;xcb" or "xcb:nograb" give their names. */
-QStringList platformsAskedFor(int argc, char** argv, const QByteArray& fromEnvironment) {
-    const QByteArray asked = toolkitOptionValue("platform", argc, argv).value_or(fromEnvironment);
-    QStringList names;
-    for (const QString& platform : QString::fromLocal8Bit(asked).split(u';', Qt::SkipEmptyParts)) {
-        names.append(platform.section(u':', 0, 0));
-    }
-    return names;
-}
-
 bool asksFor(const QStringList& platforms, QLatin1String prefix) {
     return std::any_of(platforms.begin(), platforms.end(),
                        [prefix](const QString& platform) { return platform.startsWith(prefix); });

@@ -8,9 +8,11 @@
 #include <mutex>
 #include <vector>
 
+#include "app/display_asked_for.h"
 #include "app/displays_tried.h"
 #include "app/exit_status.h"
 #include "app/start_texts.h"
+#include "app/wayland_refusal.h"
 #include "app/x11_visual.h"
 #include "ui/shared/x11_visuals.h"
 
@@ -113,6 +115,16 @@ void endUnlessWindowsCanShow(const std::optional<unsigned>& visual) {
     }
 }
 
+// libwayland writes why it refuses itself, on a line the hold cannot take: where it is sure to refuse, the start
+// says its own line without trying, unless the toolkit's reasons are asked for, with libwayland's among them.
+void endIfWaylandRefuses(int argc, char** argv) {
+    MessageHold& messages = hold();
+    const std::lock_guard lock(messages.lock);
+    if (waylandRefusedBeforeTrying(argc, argv) && !qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS")) {
+        endWithoutDisplay(messages, messages.displaysTried);
+    }
+}
+
 void release() {
     MessageHold& messages = hold();
     const std::lock_guard lock(messages.lock);
@@ -124,7 +136,9 @@ void release() {
 }  // namespace
 
 std::unique_ptr<QApplication> openApplication(int& argc, char** argv) {
+    useDisplayAskedFor(argc, argv);
     hold().displaysTried = describeDisplaysTried(argc, argv, displayEnvironment());
+    endIfWaylandRefuses(argc, argv);
     const std::optional<unsigned> visual = visualAskedFor(argc, argv);
     hold().passOn = qInstallMessageHandler(holdUntilOpened);
     auto application = std::make_unique<QApplication>(argc, argv);

@@ -1,5 +1,7 @@
 #include "app/toolkit_arguments.h"
 
+#include <QString>
+
 namespace tavrin::app {
 
 std::optional<QByteArray> toolkitOptionValue(const char* name, int argc, char** argv) {
@@ -15,6 +17,15 @@ std::optional<QByteArray> toolkitOptionValue(const char* name, int argc, char** 
         }
     }
     return value;
+}
+
+QStringList platformsAskedFor(int argc, char** argv, const QByteArray& fromEnvironment) {
+    const QByteArray asked = toolkitOptionValue("platform", argc, argv).value_or(fromEnvironment);
+    QStringList names;
+    for (const QString& platform : QString::fromLocal8Bit(asked).split(u';', Qt::SkipEmptyParts)) {
+        names.append(platform.section(u':', 0, 0));
+    }
+    return names;
 }
 
 }  // namespace tavrin::app

@@ -102,6 +102,16 @@ expect("displays set that do not answer" ENV ${dead_displays} RUN_UNDER ${soon} 
 expect("a Wayland display asked for that does not answer" ENV DISPLAY=:77 WAYLAND_DISPLAY=wayland-77
        ARGS -platform wayland RUN_UNDER ${soon} STATUS 1 STDOUT "^$"
        STDERR "^tavrin: cannot open the display 'wayland-77'${needs_a_display}")
+# libwayland says why it refuses a start without a runtime folder on a line of its own, unless the toolkit's reasons
+# are asked for: the start says its one line.
+expect("Wayland asked for without a runtime folder" ARGS -platform wayland RUN_UNDER env -u XDG_RUNTIME_DIR ${soon}
+       STATUS 1 STDOUT "^$" STDERR "^tavrin: cannot open the display 'wayland-0'${needs_a_display}")
+expect("Wayland asked for with a runtime folder that is no absolute path" ENV XDG_RUNTIME_DIR=runtime
+       ARGS -platform wayland-egl RUN_UNDER ${soon} STATUS 1 STDOUT "^$"
+       STDERR "^tavrin: cannot open the display 'wayland-0'${needs_a_display}")
+expect("Wayland without a runtime folder, with the toolkit's reasons asked for" ENV QT_DEBUG_PLUGINS=1
+       ARGS -platform wayland RUN_UNDER env -u XDG_RUNTIME_DIR ${soon} STATUS 1 STDOUT "^$"
+       STDERR "XDG_RUNTIME_DIR is invalid or not set.*Failed to create wl_display.*\ntavrin: cannot open the display 'wayland-0'${needs_a_display}")
 expect("a platform without a screen" ENV QT_QPA_PLATFORM=linuxfb:fb=${runtime}/fb0 RUN_UNDER ${soon} STATUS 1
        STDOUT "^$" STDERR "^tavrin: the platform 'linuxfb' finds no screen${needs_a_display}")
 expect("a platform that draws no widgets" ARGS -platform vkkhrdisplay RUN_UNDER ${soon} STATUS 1 STDOUT "^$"

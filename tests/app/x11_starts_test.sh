@@ -47,7 +47,8 @@ window_size() {
   done
 }
 
-# shows WHAT SIZE STDERR [name=value...] [-- args...]: the program shows its window at SIZE, and says STDERR.
+# shows WHAT SIZE STDERR [env options...] [-- args...]: the program shows its window at SIZE (an extended regular
+# expression), and says STDERR.
 shows() {
   local what=$1 size=$2 said=$3 environment=() pid shown
   shift 3
@@ -61,7 +62,7 @@ shows() {
   shown=$(window_size)
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
-  if [ "$shown" != "$size" ]; then
+  if ! [[ $shown =~ ^$size$ ]]; then
     fail "$what: window ${shown:-not shown}, not $size"
   elif ! says "$said"; then
     fail "$what: said other than '$said'"
@@ -109,6 +110,16 @@ shows "the first screen's factor dropped, the second's kept in its place" $unsca
 shows "factors that scale by 64 together" $unscaled \
   "tavrin: ignoring the scale factors '8' in QT_SCALE_FACTOR and '8' in QT_SCREEN_SCALE_FACTORS, which scale by 64 together, not a number from 0.25 to 8" \
   QT_SCALE_FACTOR=8 QT_SCREEN_SCALE_FACTORS=8
+
+# GTK's platform theme opens DISPLAY, whatever -display asks for, and ends the program where none opens: every part
+# opens the display asked for. The menu bar takes the theme's font, and the window's height with it.
+gtk=578x[0-9]+
+shows "-display with no DISPLAY, under GNOME's theme" $gtk "" -u DISPLAY XDG_CURRENT_DESKTOP=GNOME -- -display "$DISPLAY"
+shows "-display with another DISPLAY, under GNOME's theme" $gtk "" DISPLAY=:77 XDG_CURRENT_DESKTOP=GNOME -- \
+  -display "$DISPLAY"
+shows "-display with no DISPLAY, under -platformtheme gtk3" $gtk "" -u DISPLAY -- -display "$DISPLAY" -platformtheme gtk3
+shows "-display with another DISPLAY, under -platformtheme gtk3" $gtk "" DISPLAY=:77 -- -display "$DISPLAY" \
+  -platformtheme gtk3
 
 [ "$failures" -eq 0 ] || echo "$failures odd starts on X11 misbehave" >&2
 exit $((failures > 0))
