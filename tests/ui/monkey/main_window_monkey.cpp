@@ -18,8 +18,11 @@
 
 namespace {
 
-// The memory is measured from where the last run of the program starts, which lives on to the end.
-constexpr long long kMemoryBaselineAction = kLastRunStartsBefore;
+// The memory is measured within the last run of the program, which lives on to the end, once it is warm: the random
+// texts and species names draw ever fewer glyphs new to the glyph caches, and touch ever fewer new pages of the CJK
+// font's file, which are mapped and counted in the resident set: by 100,000 actions the memory all but stops growing.
+constexpr long long kMemoryBaselineAction = 100000;
+static_assert(kMemoryBaselineAction >= kLastRunStartsBefore);
 constexpr int kMostFailuresReported = 10;
 
 struct Options {
