@@ -1,17 +1,21 @@
 #include "app/display_asked_for.h"
 
-#include <QByteArray>
 #include <QtGlobal>
-#include <optional>
 
 #include "app/toolkit_arguments.h"
 
 namespace tavrin::app {
 
+std::optional<QByteArray> displayAskedFor(int argc, char** argv) {
+    std::optional<QByteArray> display = toolkitOptionValue("display", argc, argv);
+    if (display && display->isEmpty()) {
+        return std::nullopt;
+    }
+    return display;
+}
+
 void useDisplayAskedFor(int argc, char** argv) {
-    // An empty -display leaves the toolkit on DISPLAY too.
-    if (const std::optional<QByteArray> display = toolkitOptionValue("display", argc, argv);
-        display && !display->isEmpty()) {
+    if (const std::optional<QByteArray> display = displayAskedFor(argc, argv)) {
         qputenv("DISPLAY", *display);
     }
 }

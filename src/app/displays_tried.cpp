@@ -19,10 +19,6 @@ bool asksFor(const QStringList& platforms, QLatin1String prefix) {
 
 }  // namespace
 
-DisplayEnvironment displayEnvironment() {
-    return {qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY")};
-}
-
 QString describeDisplaysTried(int argc, char** argv, const DisplayEnvironment& environment) {
     const QStringList platforms = platformsAskedFor(argc, argv, environment.platform);
     // Unasked, the toolkit tries Wayland and then X11.

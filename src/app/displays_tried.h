@@ -1,19 +1,10 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
+#include "app/display_environment.h"
+
 namespace tavrin::app {
-
-/** What the environment says of the display to open, each variable as set, empty where unset. */
-struct DisplayEnvironment {
-    QByteArray platform = {};     // QT_QPA_PLATFORM
-    QByteArray xDisplay = {};     // DISPLAY
-    QString waylandDisplay = {};  // WAYLAND_DISPLAY
-};
-
-/** This process's. */
-DisplayEnvironment displayEnvironment();
 
 /**
  * Says which display a start tries to open, from the platform asked for (-platform or QT_QPA_PLATFORM) and the

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/display_asked_for.h"
+#include "app/display_environment.h"
 #include "app/displays_tried.h"
 #include "app/exit_status.h"
 #include "app/start_texts.h"
@@ -117,10 +118,10 @@ void endUnlessWindowsCanShow(const std::optional<unsigned>& visual) {
 
 // libwayland writes why it refuses itself, on a line the hold cannot take: where it is sure to refuse, the start
 // says its own line without trying, unless the toolkit's reasons are asked for, with libwayland's among them.
-void endIfWaylandRefuses(int argc, char** argv) {
+void endIfWaylandRefuses(int argc, char** argv, const DisplayEnvironment& environment) {
     MessageHold& messages = hold();
     const std::lock_guard lock(messages.lock);
-    if (waylandRefusedBeforeTrying(argc, argv) && !qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS")) {
+    if (waylandRefusedBeforeTrying(argc, argv, environment) && !qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS")) {
         endWithoutDisplay(messages, messages.displaysTried);
     }
 }
@@ -137,8 +138,9 @@ void release() {
 
 std::unique_ptr<QApplication> openApplication(int& argc, char** argv) {
     useDisplayAskedFor(argc, argv);
-    hold().displaysTried = describeDisplaysTried(argc, argv, displayEnvironment());
-    endIfWaylandRefuses(argc, argv);
+    const DisplayEnvironment environment = displayEnvironment();
+    hold().displaysTried = describeDisplaysTried(argc, argv, environment);
+    endIfWaylandRefuses(argc, argv, environment);
     const std::optional<unsigned> visual = visualAskedFor(argc, argv);
     hold().passOn = qInstallMessageHandler(holdUntilOpened);
     auto application = std::make_unique<QApplication>(argc, argv);

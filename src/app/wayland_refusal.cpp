@@ -1,9 +1,7 @@
 #include "app/wayland_refusal.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QtGlobal>
 #include <algorithm>
 
 #include "app/toolkit_arguments.h"
@@ -12,22 +10,19 @@ namespace tavrin::app {
 
 namespace {
 
-bool onlyWaylandAskedFor(int argc, char** argv) {
-    const QStringList platforms = platformsAskedFor(argc, argv, qgetenv("QT_QPA_PLATFORM"));
+bool onlyWaylandAskedFor(int argc, char** argv, const QByteArray& fromEnvironment) {
+    const QStringList platforms = platformsAskedFor(argc, argv, fromEnvironment);
     return !platforms.isEmpty() && std::all_of(platforms.begin(), platforms.end(), [](const QString& platform) {
         return platform.startsWith(QLatin1String("wayland"));
     });
 }
 
-bool isAbsolutePath(const QByteArray& path) {
-    return path.startsWith('/');
-}
-
 }  // namespace
 
-bool waylandRefusedBeforeTrying(int argc, char** argv) {
-    return onlyWaylandAskedFor(argc, argv) && !qEnvironmentVariableIsSet("WAYLAND_SOCKET") &&
-           !isAbsolutePath(qgetenv("WAYLAND_DISPLAY")) && !isAbsolutePath(qgetenv("XDG_RUNTIME_DIR"));
+bool waylandRefusedBeforeTrying(int argc, char** argv, const DisplayEnvironment& environment) {
+    // libwayland takes a display or a runtime folder only as an absolute path.
+    return onlyWaylandAskedFor(argc, argv, environment.platform) && !environment.waylandSocket &&
+           !environment.waylandDisplay.startsWith(u'/') && !environment.runtimeDir.startsWith('/');
 }
 
 }  // namespace tavrin::app

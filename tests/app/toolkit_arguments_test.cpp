@@ -1,10 +1,12 @@
 #include <QTest>
 #include <optional>
 
+#include "app/display_asked_for.h"
 #include "app/toolkit_arguments.h"
 #include "app/x11_visual.h"
 #include "arguments.h"
 
+using tavrin::app::displayAskedFor;
 using tavrin::app::toolkitOptionValue;
 using tavrin::app::visualAskedFor;
 
@@ -36,6 +38,25 @@ class ToolkitArgumentsTest : public QObject {
         QFETCH(std::optional<QByteArray>, value);
         Arguments argv(arguments);
         QCOMPARE(toolkitOptionValue("display", argv.argc(), argv.argv()), value);
+    }
+
+    void takesTheDisplayAskedForUnlessEmpty_data() {
+        QTest::addColumn<QList<QByteArray>>("arguments");
+        QTest::addColumn<std::optional<QByteArray>>("display");
+        const auto row = [](const char* name, const QList<QByteArray>& arguments,
+                            const std::optional<QByteArray>& display) { QTest::newRow(name) << arguments << display; };
+        row("none asked for", {}, std::nullopt);
+        row("asked for", {"-display", ":1"}, ":1");
+        row("the last of several", {"-display", ":1", "--display", "host:2.0"}, "host:2.0");
+        row("empty: DISPLAY stays", {"-display", ""}, std::nullopt);
+        row("an empty last one: DISPLAY stays, as for the toolkit", {"-display", ":1", "-display", ""}, std::nullopt);
+    }
+
+    void takesTheDisplayAskedForUnlessEmpty() {
+        QFETCH(QList<QByteArray>, arguments);
+        QFETCH(std::optional<QByteArray>, display);
+        Arguments argv(arguments);
+        QCOMPARE(displayAskedFor(argv.argc(), argv.argv()), display);
     }
 
     void readsTheVisualAsTheX11PlatformDoes_data() {
