@@ -5,6 +5,7 @@
 
 #include "ui/shared/look.h"
 #include "ui/shared/screen_place.h"
+#include "ui/shared/windows_task_bar.h"
 #include "ui/shared/x11_task_bar.h"
 
 namespace tavrin::ui {
@@ -33,6 +34,7 @@ void makeOrdinaryWindow(QWidget* window) {
     handle->setTransientParent(nullptr);
     handle->setFlags(flags);
     x11PutInTaskBar(window);
+    windowsPutInTaskBar(window);
 }
 
 }  // namespace tavrin::ui

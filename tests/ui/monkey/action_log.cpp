@@ -26,7 +26,11 @@ struct Record {
 };
 Record g_record;
 
+#ifdef SIGBUS
 constexpr std::array kFatalSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+#else  // Windows has no bus error
+constexpr std::array kFatalSignals = {SIGSEGV, SIGABRT, SIGFPE, SIGILL};
+#endif
 
 template <std::size_t size>
 void copyInto(std::array<char, size>& buffer, const QByteArray& text) {
@@ -44,7 +48,8 @@ long long firstKept() {
 }
 
 void writeOut(const char* text) {
-    if (::write(STDERR_FILENO, text, std::strlen(text)) < 0) {
+    // The length is at most a buffer's, which any system's write() takes.
+    if (::write(STDERR_FILENO, text, static_cast<unsigned>(std::strlen(text))) < 0) {
         return;  // nowhere left to report to
     }
 }

@@ -38,6 +38,9 @@ class DesktopIdentityTest : public QObject {
     void initTestCase() { applyDesktopIdentity(); }
 
     void windowsBelongToTheInstalledEntry() {
+        if (QStringLiteral(TAVRIN_DESKTOP_ENTRY).isEmpty()) {
+            QSKIP("Only the Linux desktop has an entry to belong to");
+        }
         // The entry is found by its file name, and the program's windows must name that same file.
         QCOMPARE(QGuiApplication::desktopFileName(),
                  QFileInfo(QStringLiteral(TAVRIN_DESKTOP_ENTRY)).completeBaseName());
