@@ -10,6 +10,7 @@
 #include "app/start_texts.h"
 #include "ui/shared/site_settings.h"
 #include "ui/shared/translations.h"
+#include "ui/shared/windows_console.h"
 
 namespace tavrin::app {
 
@@ -46,6 +47,7 @@ void addToolkitOptions(QCommandLineParser& parser) {
 }
 
 void print(std::FILE* stream, const QString& text) {
+    ui::windowsUseParentConsole();
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "ui/shared/translations.h"
+#include "ui/shared/windows_console.h"
 
 namespace tavrin::app {
 
@@ -25,6 +26,7 @@ QString quoted(const QString& value) {
 }
 
 void sayLine(const QString& line) {
+    ui::windowsUseParentConsole();
     std::fputs(QStringLiteral("tavrin: %1\n").arg(line).toLocal8Bit().constData(), stderr);
 }
 

@@ -1,7 +1,10 @@
 #include "ui/shared/interface_language.h"
 
 #include <QLocale>
+#include <optional>
+
 #include <QtGlobal>
+#include "ui/shared/windows_languages.h"
 
 namespace tavrin::ui {
 namespace {
@@ -33,7 +36,7 @@ QString languageOf(const QString& tag) {
 QString chooseInterfaceLanguage(const LanguageSources& sources, const QStringList& shipped) {
     QString english = QString::fromLatin1(kSourceLanguage);
     const QString locale = messagesLocale(sources);
-    if (locale.isEmpty() || namesTheCLocale(locale)) {
+    if (!sources.displayLanguagesAlone && (locale.isEmpty() || namesTheCLocale(locale))) {
         return english;
     }
     for (const QString& tag : sources.uiLanguages) {
@@ -46,6 +49,9 @@ QString chooseInterfaceLanguage(const LanguageSources& sources, const QStringLis
 }
 
 LanguageSources desktopLanguageSources() {
+    if (std::optional<QStringList> display = windowsDisplayLanguages()) {
+        return {.uiLanguages = *display, .displayLanguagesAlone = true};
+    }
     return {qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"), qEnvironmentVariable("LANG"),
             QLocale::system().uiLanguages()};
 }

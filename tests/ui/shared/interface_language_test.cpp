@@ -45,6 +45,10 @@ void InterfaceLanguageTest::followsTheLocaleVariablesAndTheDesktopsLanguages_dat
         "fr");
     row("LANG=fr_CA takes French", {.lang = "fr_CA", .uiLanguages = {"fr-CA"}}, withFrench, "fr");
     row("German not shipped", {.lang = "de_DE.UTF-8", .uiLanguages = german}, {"en"}, "en");
+    row("Windows: the display languages alone", {.uiLanguages = german, .displayLanguagesAlone = true}, withGerman,
+        "de");
+    row("Windows: English first", {.uiLanguages = {"en-US", "de-DE"}, .displayLanguagesAlone = true}, withGerman, "en");
+    row("Windows: none shipped", {.uiLanguages = {"pt-BR"}, .displayLanguagesAlone = true}, withGerman, "en");
     row("no shipped language asked for", {.lang = "pt_BR.UTF-8", .uiLanguages = {"pt-BR", "pt"}}, withFrench, "en");
 }
 
