@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QWidget>
+#include <initializer_list>
 
 namespace tavrin::ui {
 namespace {
@@ -166,27 +167,36 @@ QFont sansSerif(const QString& family, double points) {
     return font;
 }
 
-// Arial, or its metric-compatible stand-in named outright: left to the font matcher, a missing Arial costs a
-// search through every installed font before it settles on the same stand-in.
+// Arial, or its metric-compatible stand-in.
 const QString& arialFamily() {
-    static const QString kFamily = [] {
-        // The installed families as they are: hasFamily() would first resolve aliases, which is that same search.
-        const QStringList installed = QFontDatabase::families();
-        for (const QString& candidate :
-             {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")}) {
-            if (installed.contains(candidate, Qt::CaseInsensitive)) {
-                return candidate;
-            }
-        }
-        return QStringLiteral("Arial");
-    }();
+    static const QString kFamily =
+        firstInstalledFamily({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+    return kFamily;
+}
+
+// Liberation Sans, or where it is missing, as on Windows, Arial, whose widths it shares: every text fits as it does
+// on Linux.
+const QString& controlFamily() {
+    static const QString kFamily =
+        firstInstalledFamily({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Arimo")});
     return kFamily;
 }
 
 }  // namespace
 
+QString firstInstalledFamily(std::initializer_list<QString> candidates) {
+    // The installed families as they are: hasFamily() would first resolve aliases, which is that same search.
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& candidate : candidates) {
+        if (installed.contains(candidate, Qt::CaseInsensitive)) {
+            return candidate;
+        }
+    }
+    return *candidates.begin();
+}
+
 QFont defaultControlFont() {
-    return sansSerif(QStringLiteral("Liberation Sans"), 8.0);
+    return sansSerif(controlFamily(), 8.0);
 }
 
 QFont arialFont(double points, bool bold) {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <initializer_list>
 
 class QWidget;
 
@@ -44,6 +45,12 @@ void keepToolkitLook(QWidget* control);
  * set every property outright, so that nothing of the desktop's font, a bold or larger one say, reaches them.
  */
 QFont defaultControlFont();
+
+/**
+ * The first of the font families `candidates` that is installed, or the first where none is. Named outright, a
+ * family costs none of the font matcher's search through every installed font for a missing one.
+ */
+QString firstInstalledFamily(std::initializer_list<QString> candidates);
 
 /** Arial at `points`, bold or regular (Liberation Sans stands in where Arial is missing). */
 QFont arialFont(double points, bool bold);

@@ -34,14 +34,24 @@ QString& languageSpoken() {
     return language;
 }
 
-// The family that writes a language whose script the Latin fonts lack, from Debian's fonts-noto-cjk.
+// The family that writes a language whose script the Latin fonts lack: Debian's fonts-noto-cjk, or Windows' own
+// Japanese interface fonts, named outright where installed.
 QString scriptFamilyFor(const QString& language) {
-    return language == QLatin1String("ja") ? QStringLiteral("Noto Sans CJK JP") : QString();
+    if (language != QLatin1String("ja")) {
+        return {};
+    }
+    return firstInstalledFamily({QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Yu Gothic UI"),
+                                 QStringLiteral("Meiryo UI"), QStringLiteral("MS UI Gothic")});
 }
 
 std::unique_ptr<QTranslator> loaded(const QString& file, const QString& folder) {
     auto translator = std::make_unique<QTranslator>();
     return translator->load(file, folder) ? std::move(translator) : nullptr;
+}
+
+QString toolkitTranslationsFolder() {
+    const QString builtIn = QString::fromLatin1(kToolkitTranslationsFolder);
+    return builtIn.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : builtIn;
 }
 
 // Taken out first, so that installing a language again leaves one entry, which its destruction removes.
@@ -94,8 +104,7 @@ void installLoadedTranslations() {
     install(translations.own.get());
     // Qt's own texts, for the language chosen here rather than the system locale's first.
     if (!translations.toolkits) {
-        translations.toolkits = loaded(QStringLiteral("qtbase_") + translations.language,
-                                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        translations.toolkits = loaded(QStringLiteral("qtbase_") + translations.language, toolkitTranslationsFolder());
     }
     install(translations.toolkits.get());
 }
