@@ -30,11 +30,12 @@ void makeOrdinaryWindow(QWidget* window) {
     // QWidget::setWindowFlags would hide the window and show it again, moved by its frame: the flags go to the
     // window as it is, and the widget is only told of them.
     const Qt::WindowFlags flags = (window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Window;
+    // Before the toolkit's own change of the style, which keeps the frame and so shrinks the client area.
+    windowsPutInTaskBar(window);
     window->overrideWindowFlags(flags);
     handle->setTransientParent(nullptr);
     handle->setFlags(flags);
     x11PutInTaskBar(window);
-    windowsPutInTaskBar(window);
 }
 
 }  // namespace tavrin::ui

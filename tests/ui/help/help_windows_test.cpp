@@ -11,6 +11,7 @@
 #include "ui/help/web_links.h"
 #include "ui/shared/message_box.h"
 #include "ui/shared/site_settings.h"
+#include "ui/shared/windows_task_bar.h"
 #include "window_system.h"
 #include "x11_window.h"
 
@@ -171,6 +172,10 @@ void HelpWindowsTest::windowsBelongToTheirOwnerUntilItCloses() {
         QCOMPARE(x11::atomNames(window, "_NET_WM_WINDOW_TYPE").value(0), "_NET_WM_WINDOW_TYPE_UTILITY");
         QVERIFY(x11::atomNames(window, "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"));
     }
+    const bool onWindows = QGuiApplication::platformName() == QLatin1String("windows");
+    if (onWindows) {  // an owned tool window: no button of its own
+        QVERIFY(!windowsInTaskBar(window));
+    }
 
     owner.close();
 
@@ -188,6 +193,9 @@ void HelpWindowsTest::windowsBelongToTheirOwnerUntilItCloses() {
         QCOMPARE(x11::values(window, "WM_TRANSIENT_FOR"), QList<quint32>());
         QCOMPARE(x11::values(window, "_MOTIF_WM_HINTS"), buttons);
         QCOMPARE(x11::framePosition(window), frame);
+    }
+    if (onWindows) {  // Windows destroys the windows an owner owns as it closes
+        QVERIFY(windowsInTaskBar(window));
     }
     QTest::qWait(50);  // room for a move or an unmap the window system might still report
     QCOMPARE(window->geometry(), place);
