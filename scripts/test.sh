@@ -3,7 +3,8 @@
 # build with warnings as errors, clang-tidy over src/, tests/ and bench/, the window tests again on Wayland (a
 # headless Weston) and on X11 (Xvfb with Openbox, and the window placement on a 1024 x 768 screen too, with and
 # without Openbox), then the same build under AddressSanitizer and UndefinedBehaviorSanitizer, then the core with
-# clang, each fuzz target for 20 seconds and clang-tidy over fuzz/, then the Debian package and lintian.
+# clang, each fuzz target for 20 seconds and clang-tidy over fuzz/, then the Debian package and lintian, and last the
+# Windows build (scripts/windows.sh --test): its tests under Wine, and its installer and program tried under Wine.
 # Both builds' tests include a random session with the main window, 2,000 actions from each of three seeds, offscreen
 # only; scripts/soak.sh runs a long one.
 source "$(dirname "$0")/setup.sh"
@@ -30,3 +31,5 @@ run-clang-tidy-14 -p build/fuzz -quiet -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc
 # or note, so that a lost hardening flag or an unstripped section shows too.
 cmake --workflow --preset package
 lintian --fail-on error,warning,info --display-info build/package/tavrin_*.deb
+# Tavrin for Windows, cross-built, its tests run under Wine and the installed program tried as a user would.
+"$TAVRIN_ROOT/scripts/windows.sh" --test

@@ -4,7 +4,7 @@
 # What cross-building and testing for Windows needs besides the run set: about 260 packages, 1.1 GiB.
 TAVRIN_WINDOWS_PACKAGES=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev xz-utils
-  libgtest-dev wine64 wine nsis zip xvfb xauth openbox x11-utils xdotool imagemagick
+  libgtest-dev wine64 wine fonts-wine nsis xvfb xauth openbox x11-utils xdotool xclip imagemagick
 )
 
 TAVRIN_WINDOWS_CACHE=${TAVRIN_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tavrin-windows}
@@ -24,14 +24,19 @@ TAVRIN_WINDOWS_QT_OPTIONS=(
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
 )
 
+# Tavrin's version, as the packages are named.
+windows_version() {
+  sed -n 's/^project(tavrin VERSION \([0-9.]*\).*/\1/p' "$TAVRIN_ROOT/CMakeLists.txt"
+}
+
 # The version of Debian's qt6-base source, as apt would fetch it: the host tools must be the same Qt.
 windows_qt_version() {
   dpkg-query -W -f='${Version}' qt6-base-dev
 }
 
-# A short key of everything the build depends on: the version, the options and the toolchain file.
+# A short key of everything the build depends on: the version and options given, and the compilers'.
 windows_cache_key() {
-  { printf '%s\n' "$@"; cat "$TAVRIN_WINDOWS_TOOLCHAIN"; } | sha256sum | cut -c1-12
+  { printf '%s\n' "$@"; x86_64-w64-mingw32-g++-posix --version | head -n1; } | sha256sum | cut -c1-12
 }
 
 # Debian's images may list no source packages: add entries that mirror the system's own deb entries.

@@ -189,6 +189,52 @@ wait_for_window "Über Tavrin" >/dev/null && pass "About opens in German" || fai
 stop_program
 wineserver -w || true
 
+# At 100, 150 and 200 % (96, 144 and 192 dots per inch, as the display settings set them), each window lies
+# inside the work area: the screen less what the window manager keeps for panels. Under Wine the frame around it
+# is the X window manager's, which Wine does not tell a Windows program; where that frame reaches past the work
+# area, it is said, not failed.
+frames_inside_the_work_area() {
+  local scale=$1 title id info left top width height extents area
+  read -r -a area < <(xprop -root -notype _NET_WORKAREA | sed 's/.*= //; s/,//g')
+  for title in Tavrin "Tavrin Instructions" "About Tavrin"; do
+    id=$(window_with_title "$title") || { fail "$scale %: no window '$title'"; continue; }
+    info=$(xwininfo -id "$id")
+    left=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info")
+    top=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
+    width=$(awk '/Width:/ { print $2 }' <<<"$info")
+    height=$(awk '/Height:/ { print $2 }' <<<"$info")
+    read -r -a extents < <(xprop -id "$id" -notype _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    [ "${#extents[@]}" -eq 4 ] || extents=(0 0 0 0)  # left, right, top, bottom
+    local frame_left=$((left - extents[0])) frame_top=$((top - extents[2]))
+    local frame_right=$((left + width + extents[1])) frame_bottom=$((top + height + extents[3]))
+    if [ "$left" -lt "${area[0]}" ] || [ "$top" -lt "${area[1]}" ] ||
+       [ $((left + width)) -gt $((area[0] + area[2])) ] || [ $((top + height)) -gt $((area[1] + area[3])) ]; then
+      fail "$scale %: '$title', ${width}x${height} at $left,$top, leaves the work area ${area[*]:0:4}"
+    elif [ "$frame_left" -ge "${area[0]}" ] && [ "$frame_top" -ge "${area[1]}" ] &&
+         [ "$frame_right" -le $((area[0] + area[2])) ] && [ "$frame_bottom" -le $((area[1] + area[3])) ]; then
+      pass "$scale %: '$title', ${width}x${height} at $left,$top, and its frame lie inside the work area"
+    else
+      pass "$scale %: '$title', ${width}x${height} at $left,$top, lies inside the work area; the window manager's" \
+        "frame reaches $frame_left,$frame_top to $frame_right,$frame_bottom"
+    fi
+  done
+}
+for dpi in 96 144 192; do
+  scale=$((dpi * 100 / 96))
+  wine_ reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+  wineserver -k 2>/dev/null || true
+  wineserver -w || true
+  start_program "scale-$scale" env LANG=en_US.UTF-8 "$TAVRIN_WINE" "$windows_program" || continue
+  choose h i
+  choose h a
+  wait_for_window "About Tavrin" >/dev/null || true
+  frames_inside_the_work_area "$scale"
+  import -window root "$screenshots/windows-at-$scale.png"
+  stop_program
+done
+wine_ reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+wineserver -k 2>/dev/null || true
+
 # The uninstaller, silently: it copies itself aside and removes what was placed.
 wine_ "$location\\uninstall.exe" /S
 wineserver -w || true
