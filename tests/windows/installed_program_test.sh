@@ -142,6 +142,14 @@ case "$location" in
 esac
 windows_program="$location\\tavrin.exe"
 
+# The command line answers into the pipe it was started with, with the Linux build's exit codes.
+status=0
+version=$(wine_ "$windows_program" --version 2>/dev/null | tr -d '\r') || status=$?
+expect "--version into a pipe" "$version, status $status" "Tavrin $(sed -n 's/^project(tavrin VERSION \([0-9.]*\).*/\1/p' "$here/../../CMakeLists.txt"), status 0"
+status=0
+refusal=$(wine_ "$windows_program" --bogus 2>&1 >/dev/null | tr -d '\r' | head -n1) || status=$?
+expect "an unknown option" "$refusal, status $status" "tavrin: Unknown option 'bogus'., status 2"
+
 # The same walk through the Linux build, for the figures to compare with.
 start_program linux env LANG=C.UTF-8 "$linux_program"
 linux_figures=$(figures)
