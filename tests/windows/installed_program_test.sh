@@ -198,32 +198,38 @@ stop_program
 wineserver -w || true
 
 # At 100, 150 and 200 % (96, 144 and 192 dots per inch, as the display settings set them), each window lies
-# inside the work area: the screen less what the window manager keeps for panels. Under Wine the frame around it
-# is the X window manager's, which Wine does not tell a Windows program; where that frame reaches past the work
-# area, it is said, not failed.
+# inside the work area, the screen less what the window manager keeps for panels, as Windows 10 and later show it:
+# they draw a window's side and bottom resize borders invisible, and the toolkit places the visible frame. Wine
+# draws those borders, and its X window holds them; beyond them the X window manager's frame, which Wine tells no
+# Windows program, is said where it reaches past the work area, not failed.
 frames_inside_the_work_area() {
-  local scale=$1 title id info left top width height extents area
+  local scale=$1 title client_width id info left top width height border extents area
   read -r -a area < <(xprop -root -notype _NET_WORKAREA | sed 's/.*= //; s/,//g')
-  for title in Tavrin "Tavrin Instructions" "About Tavrin"; do
+  for title in Tavrin:578 "Tavrin Instructions:457" "About Tavrin:207"; do
+    client_width=${title##*:} title=${title%:*}
     id=$(window_with_title "$title") || { fail "$scale %: no window '$title'"; continue; }
     info=$(xwininfo -id "$id")
     left=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info")
     top=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
     width=$(awk '/Width:/ { print $2 }' <<<"$info")
     height=$(awk '/Height:/ { print $2 }' <<<"$info")
+    border=$(((width - (client_width * scale + 50) / 100) / 2))
+    local visible_left=$((left + border)) visible_right=$((left + width - border))
+    local visible_bottom=$((top + height - border))
+    if [ "$visible_left" -lt "${area[0]}" ] || [ "$top" -lt "${area[1]}" ] ||
+       [ "$visible_right" -gt $((area[0] + area[2])) ] || [ "$visible_bottom" -gt $((area[1] + area[3])) ]; then
+      fail "$scale %: '$title', ${width}x${height} at $left,$top with ${border}-pixel borders, leaves the work area ${area[*]:0:4}"
+      continue
+    fi
     read -r -a extents < <(xprop -id "$id" -notype _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
     [ "${#extents[@]}" -eq 4 ] || extents=(0 0 0 0)  # left, right, top, bottom
-    local frame_left=$((left - extents[0])) frame_top=$((top - extents[2]))
-    local frame_right=$((left + width + extents[1])) frame_bottom=$((top + height + extents[3]))
-    if [ "$left" -lt "${area[0]}" ] || [ "$top" -lt "${area[1]}" ] ||
-       [ $((left + width)) -gt $((area[0] + area[2])) ] || [ $((top + height)) -gt $((area[1] + area[3])) ]; then
-      fail "$scale %: '$title', ${width}x${height} at $left,$top, leaves the work area ${area[*]:0:4}"
-    elif [ "$frame_left" -ge "${area[0]}" ] && [ "$frame_top" -ge "${area[1]}" ] &&
-         [ "$frame_right" -le $((area[0] + area[2])) ] && [ "$frame_bottom" -le $((area[1] + area[3])) ]; then
-      pass "$scale %: '$title', ${width}x${height} at $left,$top, and its frame lie inside the work area"
+    if [ $((left - extents[0])) -ge "${area[0]}" ] && [ $((top - extents[2])) -ge "${area[1]}" ] &&
+       [ $((left + width + extents[1])) -le $((area[0] + area[2])) ] &&
+       [ $((top + height + extents[3])) -le $((area[1] + area[3])) ]; then
+      pass "$scale %: '$title', ${width}x${height} at $left,$top, and the window manager's frame lie inside the work area"
     else
       pass "$scale %: '$title', ${width}x${height} at $left,$top, lies inside the work area; the window manager's" \
-        "frame reaches $frame_left,$frame_top to $frame_right,$frame_bottom"
+        "frame reaches past it"
     fi
   done
 }
