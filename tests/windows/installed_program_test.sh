@@ -16,6 +16,7 @@ TAVRIN_WINE=${TAVRIN_WINE:-$(command -v wine64 || echo /usr/lib/wine/wine64)}
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 failures=0
+passes=0
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -30,6 +31,7 @@ fail() {
 }
 pass() {
   echo "PASS: $*"
+  passes=$((passes + 1))
 }
 # expect WHAT ACTUAL EXPECTED
 expect() {
@@ -259,9 +261,5 @@ done
 wine_ reg query "$uninstall_key" >/dev/null 2>&1 && fail "still listed under installed apps" ||
   pass "no longer listed under installed apps"
 
-echo "$((failures == 0 ? 1 : 0)) passed, $((failures > 0 ? 1 : 0)) failed" >/dev/null
-if [ "$failures" -gt 0 ]; then
-  echo "installed_program_test: $failures failures" >&2
-  exit 1
-fi
-echo "installed_program_test: every check passed"
+echo "installed_program_test: $passes passed, $failures failed"
+[ "$failures" -eq 0 ]
