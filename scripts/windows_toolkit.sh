@@ -1,7 +1,7 @@
 # Sourced by windows.sh: the static Qt and GoogleTest for MinGW-w64, built from Debian's own sources into a cache
 # outside the clone, keyed by the source's version and the options, so that a second run reuses them.
 
-# What cross-building and testing for Windows needs besides the run set: about 260 packages, 1.1 GiB.
+# What cross-building and testing for Windows needs besides the run set.
 TAVRIN_WINDOWS_PACKAGES=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev xz-utils
   libgtest-dev wine64 wine fonts-wine nsis xvfb xauth openbox x11-utils xdotool xclip imagemagick

@@ -157,7 +157,11 @@ start_program linux env LANG=C.UTF-8 "$linux_program"
 linux_figures=$(figures)
 stop_program
 
-start_program windows env LANG=en_US.UTF-8 "$TAVRIN_WINE" "$windows_program"
+# Wine hands a web address to the desktop's xdg-open, which stands in for the default browser here.
+mkdir -p "$work/bin"
+printf '#!/bin/sh\nprintf "%%s" "$1" >"%s/opened"\n' "$work" >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+start_program windows env LANG=en_US.UTF-8 PATH="$work/bin:$PATH" "$TAVRIN_WINE" "$windows_program"
 geometry=$(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
 expect "main window width" "${geometry%x*}" "$kClientWidth"
 [ "${geometry#*x}" -gt "$kClientHeight" ] && [ "${geometry#*x}" -le $((kClientHeight + 40)) ] &&
@@ -179,6 +183,11 @@ choose() {
   xdotool key "$2"
   sleep 0.5
 }
+click 452 264  # Label32, the site's address
+wait_for 10 test -s "$work/opened" || true
+home_page=$(wine_ reg query "$uninstall_key" /v URLInfoAbout 2>/dev/null | tr -d '\r' |
+  awk -F'REG_SZ' '/URLInfoAbout/ { gsub(/^ +| +$/, "", $2); print $2 }')
+expect "the site's address opens in the default browser" "$(cat "$work/opened" 2>/dev/null)" "$home_page"
 choose h i
 wait_for_window "Tavrin Instructions" >/dev/null && pass "Instructions opens" || {
   fail "Instructions does not open"
