@@ -21,7 +21,7 @@ RECT clientOnScreen(HWND window) {
     return client;
 }
 
-// A window shown already gets its button from the task bar itself, which reads the styles only as it is shown.
+// The task bar reads a window's styles only as it is shown: a window shown already is given its button outright.
 void addTaskBarButton(HWND window) {
     ITaskbarList* taskBar = nullptr;
     if (FAILED(CoCreateInstance(CLSID_TaskbarList, nullptr, CLSCTX_INPROC_SERVER, IID_ITaskbarList,
