@@ -53,14 +53,16 @@ window_with_title() {
 wait_for_window() {
   wait_for 30 window_with_title "$1" && window_with_title "$1"
 }
+# window_geometry WINDOW: "left top width height" of the X window on the screen.
+window_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+                           /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
 # client_origin WINDOW: "x y" of the main window's client area on the screen.
 client_origin() {
-  local info x y height
-  info=$(xwininfo -id "$1")
-  x=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info")
-  y=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
-  height=$(awk '/Height:/ { print $2 }' <<<"$info")
-  echo "$x $((y + height - kClientHeight))"
+  local left top width height
+  read -r left top width height < <(window_geometry "$1")
+  echo "$left $((top + height - kClientHeight))"
 }
 
 origin_x=0 origin_y=0
@@ -130,8 +132,12 @@ wineserver -w
 wine_ "$(wine_ winepath -w "$setup" 2>/dev/null)" /S
 wineserver -w
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tavrin'
-location=$(wine_ reg query "$uninstall_key" /v InstallLocation 2>/dev/null | tr -d '\r' |
-  awk -F'REG_SZ' '/InstallLocation/ { gsub(/^ +| +$/, "", $2); print $2 }')
+# listed NAME: a text value of Tavrin's entry under installed apps, as the installer wrote it.
+listed() {
+  wine_ reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' |
+    awk -F'REG_SZ' -v name="$1" '$1 ~ name { gsub(/^ +| +$/, "", $2); print $2 }'
+}
+location=$(listed InstallLocation)
 [ -n "$location" ] || fail "the installer listed no Tavrin under installed apps"
 install_dir=$(unix_path "$location")
 start_menu=$(unix_path 'C:\users')/$(whoami)/AppData/Roaming/Microsoft/Windows/'Start Menu'/Programs/Tavrin.lnk
@@ -147,7 +153,7 @@ windows_program="$location\\tavrin.exe"
 # The command line answers into the pipe it was started with, with the Linux build's exit codes.
 status=0
 version=$(wine_ "$windows_program" --version 2>/dev/null | tr -d '\r') || status=$?
-expect "--version into a pipe" "$version, status $status" "Tavrin $(sed -n 's/^project(tavrin VERSION \([0-9.]*\).*/\1/p' "$here/../../CMakeLists.txt"), status 0"
+expect "--version into a pipe" "$version, status $status" "Tavrin $(listed DisplayVersion), status 0"
 status=0
 refusal=$(wine_ "$windows_program" --bogus 2>&1 >/dev/null | tr -d '\r' | head -n1) || status=$?
 expect "an unknown option" "$refusal, status $status" "tavrin: Unknown option 'bogus'., status 2"
@@ -162,11 +168,11 @@ mkdir -p "$work/bin"
 printf '#!/bin/sh\nprintf "%%s" "$1" >"%s/opened"\n' "$work" >"$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
 start_program windows env LANG=en_US.UTF-8 PATH="$work/bin:$PATH" "$TAVRIN_WINE" "$windows_program"
-geometry=$(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
-expect "main window width" "${geometry%x*}" "$kClientWidth"
-[ "${geometry#*x}" -gt "$kClientHeight" ] && [ "${geometry#*x}" -le $((kClientHeight + 40)) ] &&
-  pass "main window height: ${geometry#*x}, the client area and a menu bar" ||
-  fail "main window height ${geometry#*x} is not 282 and a menu bar"
+read -r _ _ width height < <(window_geometry "$window")
+expect "main window width" "$width" "$kClientWidth"
+[ "$height" -gt "$kClientHeight" ] && [ "$height" -le $((kClientHeight + 40)) ] &&
+  pass "main window height: $height, the client area and a menu bar" ||
+  fail "main window height $height is not 282 and a menu bar"
 expect "client area's place" "$origin_x,$origin_y" "239,132"
 import -window root "$screenshots/main-window-en.png"
 windows_figures=$(figures)
@@ -185,9 +191,7 @@ choose() {
 }
 click 452 264  # Label32, the site's address
 wait_for 10 test -s "$work/opened" || true
-home_page=$(wine_ reg query "$uninstall_key" /v URLInfoAbout 2>/dev/null | tr -d '\r' |
-  awk -F'REG_SZ' '/URLInfoAbout/ { gsub(/^ +| +$/, "", $2); print $2 }')
-expect "the site's address opens in the default browser" "$(cat "$work/opened" 2>/dev/null)" "$home_page"
+expect "the site's address opens in the default browser" "$(cat "$work/opened" 2>/dev/null)" "$(listed URLInfoAbout)"
 choose h i
 wait_for_window "Tavrin Instructions" >/dev/null && pass "Instructions opens" || {
   fail "Instructions does not open"
@@ -214,16 +218,12 @@ wineserver -w || true
 # draws those borders, and its X window holds them; beyond them the X window manager's frame, which Wine tells no
 # Windows program, is said where it reaches past the work area, not failed.
 frames_inside_the_work_area() {
-  local scale=$1 title client_width id info left top width height border extents area
+  local scale=$1 title client_width id left top width height border extents area
   read -r -a area < <(xprop -root -notype _NET_WORKAREA | sed 's/.*= //; s/,//g')
   for title in Tavrin:578 "Tavrin Instructions:457" "About Tavrin:207"; do
     client_width=${title##*:} title=${title%:*}
     id=$(window_with_title "$title") || { fail "$scale %: no window '$title'"; continue; }
-    info=$(xwininfo -id "$id")
-    left=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info")
-    top=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
-    width=$(awk '/Width:/ { print $2 }' <<<"$info")
-    height=$(awk '/Height:/ { print $2 }' <<<"$info")
+    read -r left top width height < <(window_geometry "$id")
     border=$(((width - (client_width * scale + 50) / 100) / 2))
     local visible_left=$((left + border)) visible_right=$((left + width - border))
     local visible_bottom=$((top + height - border))
