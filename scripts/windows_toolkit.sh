@@ -41,8 +41,7 @@ windows_cache_key() {
 
 # Debian's images may list no source packages: add entries that mirror the system's own deb entries.
 ensure_source_entries() {
-  if apt-get source --print-uris qt6-base >/dev/null 2>&1 &&
-     [ -n "$(apt-get source --print-uris qt6-base 2>/dev/null | grep -m1 orig)" ]; then
+  if apt-get source --print-uris qt6-base 2>/dev/null | grep orig >/dev/null; then
     return
   fi
   local sources=/etc/apt/sources.list.d/debian.sources
