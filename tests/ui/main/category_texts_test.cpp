@@ -1,5 +1,5 @@
-// The level-100 totals in the category captions are grouped as the interface's language writes figures, whatever
-// the regional number format the calculators read and write.
+// The level-100 totals in the category captions are written as the players of the interface's language write them,
+// whatever the regional number format the calculators read and write.
 #include <QAbstractButton>
 #include <QtTest>
 
@@ -18,6 +18,37 @@ class CategoryTextsTest : public QObject {
         installTranslations("en");
         QCOMPARE(categoryText(kCategoryHeading, 1), "600,000 EXP");
         QCOMPARE(levelHundredTotal(4), "1,059,860");
+    }
+
+    // Every total of every shipped language, as its players write it: Qt alone writes "1000.000" in Spanish.
+    void totalsAsEachLanguageWritesThem_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("totals");
+        const QString narrowSpace(QChar(0x202F));
+        const QStringList french = {"600 000", "800 000", "1 000 000", "1 059 860", "1 250 000", "1 640 000"};
+        const QStringList dotted = {"600.000", "800.000", "1.000.000", "1.059.860", "1.250.000", "1.640.000"};
+        const QMap<QString, QStringList> expected = {
+            {"en", {"600,000", "800,000", "1,000,000", "1,059,860", "1,250,000", "1,640,000"}},
+            {"de", dotted},
+            {"es", dotted},
+            {"it", dotted},
+            {"fr", french.join('|').replace(' ', narrowSpace).split('|')},
+            {"ja", {"60万", "80万", "100万", "105万", "125万", "164万"}},
+        };
+        for (const QString& language : shippedLanguages()) {
+            QVERIFY2(expected.contains(language), qPrintable(language + " is shipped: add its totals here"));
+            QTest::newRow(qPrintable(language)) << language << expected[language];
+        }
+    }
+
+    void totalsAsEachLanguageWritesThem() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, totals);
+        installTranslations(language);
+        for (int category = 1; category <= 6; ++category) {
+            QCOMPARE(levelHundredTotal(category), totals[category - 1]);
+        }
+        installTranslations("en");
     }
 
     // German shows 600.000 under a US number format too, which the results keep; the heading's words are German's
