@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Refreshes data/species-names.tsv, the names of species 1 to 386 in the languages the species finder matches, and
 # data/species-names.LICENSE, from the npm package "pokemon" at the version pinned below. The tarball is checked
-# against the integrity hash the registry publishes for that version before anything is read from it. Needs the
+# against the integrity hash the registry publishes for that version before anything is read from it, and the
+# official names of data/species-names.corrections.tsv replace the few that the package misspells. Needs the
 # network, and installs npm (as root or with sudo) when it is missing; the build and the tests only read the
 # checked-in files. Review the diff and commit both files.
 source "$(dirname "$0")/setup.sh"
@@ -40,10 +41,11 @@ for language in "${languages[@]}"; do
 done
 tar -xzf "$work/$tarball" -C "$work" "${members[@]}"
 # The first line says where the data comes from; the build reads the version from it for the copyright file.
-node - "$work/package/data" "$last_species" "$package $version" "$integrity" "${languages[@]}" \
+node - "$work/package/data" "$last_species" "$package $version" "$integrity" data/species-names.corrections.tsv \
+  "${languages[@]}" \
   >"$work/species-names.tsv" <<'EOF'
 const fs = require("fs");
-const [dir, last, source, integrity, ...languages] = process.argv.slice(2);
+const [dir, last, source, integrity, correctionsFile, ...languages] = process.argv.slice(2);
 const columns = languages.map((language) => {
   const names = JSON.parse(fs.readFileSync(`${dir}/${language}.json`, "utf8"));
   if (!Array.isArray(names) || names.length < last) {
@@ -56,7 +58,21 @@ const columns = languages.map((language) => {
     return name;
   });
 });
-const lines = [`# ${source} from the npm registry, ${integrity}; written by scripts/update-species-names.sh`,
+// A correction names the package's spelling too, so that a name the package fixes or changes is looked at again.
+const corrections = fs.readFileSync(correctionsFile, "utf8").split("\n").filter((line) => line && !line.startsWith("#"));
+for (const line of corrections.slice(1)) {
+  const [dex, language, packageName, official] = line.split("\t");
+  const column = columns[languages.indexOf(language)];
+  const i = Number(dex) - 1;
+  if (!column || !(i >= 0 && i < last) || !official) {
+    throw new Error(`${correctionsFile}: cannot apply ${JSON.stringify(line)}`);
+  }
+  if (column[i] !== packageName) {
+    throw new Error(`${correctionsFile}: the package now names ${dex} in ${language} ${JSON.stringify(column[i])}, not ${JSON.stringify(packageName)}`);
+  }
+  column[i] = official;
+}
+const lines = [`# ${source} from the npm registry, ${integrity}, with the ${corrections.length - 1} corrections of data/species-names.corrections.tsv; written by scripts/update-species-names.sh`,
                ["dex", ...languages].join("\t")];
 for (let i = 0; i < last; ++i) {
   lines.push([i + 1, ...columns.map((names) => names[i])].join("\t"));
@@ -66,4 +82,4 @@ EOF
 
 mv "$work/species-names.tsv" data/species-names.tsv
 cp "$work/package/license" data/species-names.LICENSE
-echo "Wrote data/species-names.tsv ($last_species species, ${languages[*]}) and data/species-names.LICENSE from $package $version"
+echo "Wrote data/species-names.tsv ($last_species species, ${languages[*]}) and data/species-names.LICENSE from $package $version and data/species-names.corrections.tsv"

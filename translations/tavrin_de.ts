@@ -170,7 +170,7 @@
     <message>
         <source>Alternatively, you can calculate by level. You input your current exp points (right as you put the Pokemon in daycare) and the desired level you&apos;d like to be. Then select the Exp Category that your Pokemon belongs to and it will calculate approximately how long it will take to achieve the desired goal.</source>
         <extracomment>An Instructions topic&apos;s text; the box is 249 x 193 px and cuts off what does not fit.</extracomment>
-        <translation>Du kannst auch nach Level rechnen. Gib die aktuellen EP deines Pokémon (genau dann, wenn du es in die Pension gibst) und das gewünschte Level ein. Wähle dann die EP-Gruppe deines Pokémon, und Tavrin berechnet, wie lange es ungefähr dauert, bis es dieses Ziel erreicht.</translation>
+        <translation>Du kannst auch nach Level rechnen. Gib die aktuellen EP deines Pokémon (genau dann, wenn du es in die Pension gibst) und das gewünschte Level ein. Wähle dann die EP-Kategorie deines Pokémon, und Tavrin berechnet, wie lange es ungefähr dauert, bis es dieses Ziel erreicht.</translation>
     </message>
     <message>
         <source>This is very, very simple. Select the Pokemon that you are hatching from the list and it will tell you approxmiately how long you would need to perform the trick before it hatches. (Remember, it must be in your party for it to hatch!)</source>
@@ -238,12 +238,12 @@
     <message>
         <source>Works out the hours to the desired level in the %1 EXP group</source>
         <extracomment>For screen readers; %1 is the group&apos;s experience points at level 100, as &quot;600,000&quot;.</extracomment>
-        <translation>Berechnet die Stunden bis zum gewünschten Level in der Gruppe mit %1 EP</translation>
+        <translation>Berechnet die Stunden bis zum gewünschten Level in der EP-Kategorie mit %1 EP</translation>
     </message>
     <message>
         <source>Species of this experience group; choosing one selects the group</source>
         <extracomment>For screen readers.</extracomment>
-        <translation>Pokémon dieser EP-Gruppe; die Wahl eines Pokémon stellt die Gruppe ein</translation>
+        <translation>Pokémon dieser EP-Kategorie; die Wahl eines Pokémon stellt die Kategorie ein</translation>
     </message>
     <message>
         <source>%1</source>
@@ -253,7 +253,7 @@
     <message>
         <source>Experience group of the Pokemon that need %1 EXP for level 100</source>
         <extracomment>For screen readers; %1 is the group&apos;s experience points at level 100, as &quot;600,000&quot;.</extracomment>
-        <translation>EP-Gruppe der Pokémon, die für Level 100 %1 EP brauchen</translation>
+        <translation>EP-Kategorie der Pokémon, die für Level 100 %1 EP brauchen</translation>
     </message>
     <message>
         <source>Choose Program Option</source>
@@ -309,7 +309,7 @@
     <message>
         <source>Select an Exp Category</source>
         <extracomment>Keep short: the label is 119 px wide.</extracomment>
-        <translation>EP-Gruppe wählen</translation>
+        <translation>EP-Kategorie wählen</translation>
     </message>
     <message>
         <source>Egg to Hatch</source>
@@ -332,7 +332,7 @@
     <message>
         <source>Exp Category</source>
         <extracomment>The frame is 185 px wide.</extracomment>
-        <translation>EP-Gruppe</translation>
+        <translation>EP-Kategorie</translation>
     </message>
     <message>
         <source>Species whose egg hatches</source>

@@ -104,7 +104,7 @@
     <message>
         <source>Try &apos;tavrin --help&apos; for more information.</source>
         <extracomment>After a command-line error; &apos;tavrin --help&apos; is the command to type and stays as it is.</extracomment>
-        <translation>Prueba &apos;tavrin --help&apos; para más información.</translation>
+        <translation>Prueba «tavrin --help» para más información.</translation>
     </message>
 </context>
 <context>

@@ -170,7 +170,7 @@
     <message>
         <source>Alternatively, you can calculate by level. You input your current exp points (right as you put the Pokemon in daycare) and the desired level you&apos;d like to be. Then select the Exp Category that your Pokemon belongs to and it will calculate approximately how long it will take to achieve the desired goal.</source>
         <extracomment>An Instructions topic&apos;s text; the box is 249 x 193 px and cuts off what does not fit.</extracomment>
-        <translation>Vous pouvez aussi calculer par niveau. Saisissez les points d&apos;expérience actuels de votre Pokémon (au moment où vous le confiez à la Pension) et le niveau que vous voulez atteindre. Choisissez ensuite le groupe d&apos;expérience de votre Pokémon, et Tavrin calcule le temps approximatif nécessaire pour atteindre cet objectif.</translation>
+        <translation>Vous pouvez aussi calculer par niveau. Saisissez les points d&apos;expérience actuels de votre Pokémon (au moment où vous le confiez à la Pension) et le niveau que vous voulez atteindre. Choisissez ensuite la courbe d&apos;expérience de votre Pokémon, et Tavrin calcule le temps approximatif nécessaire pour atteindre cet objectif.</translation>
     </message>
     <message>
         <source>This is very, very simple. Select the Pokemon that you are hatching from the list and it will tell you approxmiately how long you would need to perform the trick before it hatches. (Remember, it must be in your party for it to hatch!)</source>
@@ -238,12 +238,12 @@
     <message>
         <source>Works out the hours to the desired level in the %1 EXP group</source>
         <extracomment>For screen readers; %1 is the group&apos;s experience points at level 100, as &quot;600,000&quot;.</extracomment>
-        <translation>Calcule les heures jusqu&apos;au niveau voulu dans le groupe à %1 Exp.</translation>
+        <translation>Calcule les heures jusqu&apos;au niveau voulu dans la courbe d&apos;expérience à %1 Exp.</translation>
     </message>
     <message>
         <source>Species of this experience group; choosing one selects the group</source>
         <extracomment>For screen readers.</extracomment>
-        <translation>Espèces de ce groupe d&apos;expérience&#xa0;; en choisir une sélectionne le groupe</translation>
+        <translation>Espèces de cette courbe d&apos;expérience&#xa0;; en choisir une sélectionne la courbe</translation>
     </message>
     <message>
         <source>%1</source>
@@ -253,7 +253,7 @@
     <message>
         <source>Experience group of the Pokemon that need %1 EXP for level 100</source>
         <extracomment>For screen readers; %1 is the group&apos;s experience points at level 100, as &quot;600,000&quot;.</extracomment>
-        <translation>Groupe d&apos;expérience des Pokémon à qui il faut %1 Exp. pour atteindre le niveau 100</translation>
+        <translation>Courbe d&apos;expérience des Pokémon à qui il faut %1 Exp. pour atteindre le niveau 100</translation>
     </message>
     <message>
         <source>Choose Program Option</source>
@@ -287,7 +287,7 @@
     <message>
         <source>Input Current Exp:</source>
         <extracomment>Keep short: the label is 113 px wide.</extracomment>
-        <translation>Points d&apos;Exp. actuels&#xa0;:</translation>
+        <translation>Points Exp. actuels&#xa0;:</translation>
     </message>
     <message>
         <source>Experience points the Pokemon has now</source>
@@ -309,7 +309,7 @@
     <message>
         <source>Select an Exp Category</source>
         <extracomment>Keep short: the label is 119 px wide.</extracomment>
-        <translation>Choisir un groupe</translation>
+        <translation>Choisir une courbe</translation>
     </message>
     <message>
         <source>Egg to Hatch</source>
@@ -332,7 +332,7 @@
     <message>
         <source>Exp Category</source>
         <extracomment>The frame is 185 px wide.</extracomment>
-        <translation>Groupe d&apos;expérience</translation>
+        <translation>Courbe d&apos;expérience</translation>
     </message>
     <message>
         <source>Species whose egg hatches</source>
@@ -495,11 +495,11 @@
     <message>
         <source>not in the list</source>
         <extracomment>Beside a species found that the hatch list does not hold.</extracomment>
-        <translation>absent de la liste</translation>
+        <translation>absente de la liste</translation>
     </message>
     <message>
         <source>not in the lists</source>
-        <translation>absent des listes</translation>
+        <translation>absente des listes</translation>
     </message>
     <message>
         <source>No species matches</source>
@@ -519,7 +519,7 @@
     <message>
         <source>Cannot be picked here</source>
         <extracomment>For screen readers: a match the finder shows that no list of this calculator holds.</extracomment>
-        <translation>Ne peut pas être choisi ici</translation>
+        <translation>Ne peut pas être choisie ici</translation>
     </message>
 </context>
 <context>

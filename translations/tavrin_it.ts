@@ -104,7 +104,7 @@
     <message>
         <source>Try &apos;tavrin --help&apos; for more information.</source>
         <extracomment>After a command-line error; &apos;tavrin --help&apos; is the command to type and stays as it is.</extracomment>
-        <translation>Usa &apos;tavrin --help&apos; per maggiori informazioni.</translation>
+        <translation>Usa «tavrin --help» per maggiori informazioni.</translation>
     </message>
 </context>
 <context>
@@ -170,7 +170,7 @@
     <message>
         <source>Alternatively, you can calculate by level. You input your current exp points (right as you put the Pokemon in daycare) and the desired level you&apos;d like to be. Then select the Exp Category that your Pokemon belongs to and it will calculate approximately how long it will take to achieve the desired goal.</source>
         <extracomment>An Instructions topic&apos;s text; the box is 249 x 193 px and cuts off what does not fit.</extracomment>
-        <translation>In alternativa, puoi calcolare per livello. Inserisci i punti esperienza attuali (proprio quando lasci il Pokémon alla Pensione) e il livello che vuoi raggiungere. Poi scegli la categoria Esp. a cui appartiene il tuo Pokémon e il programma calcolerà quanto tempo serve, all&apos;incirca, per raggiungere l&apos;obiettivo.</translation>
+        <translation>In alternativa, puoi calcolare per livello. Inserisci i punti esperienza attuali (proprio quando lasci il Pokémon alla Pensione) e il livello che vuoi raggiungere. Poi scegli la categoria di esperienza a cui appartiene il tuo Pokémon e il programma calcolerà quanto tempo serve, all&apos;incirca, per raggiungere l&apos;obiettivo.</translation>
     </message>
     <message>
         <source>This is very, very simple. Select the Pokemon that you are hatching from the list and it will tell you approxmiately how long you would need to perform the trick before it hatches. (Remember, it must be in your party for it to hatch!)</source>
@@ -238,12 +238,12 @@
     <message>
         <source>Works out the hours to the desired level in the %1 EXP group</source>
         <extracomment>For screen readers; %1 is the group&apos;s experience points at level 100, as &quot;600,000&quot;.</extracomment>
-        <translation>Calcola le ore fino al livello desiderato nel gruppo da %1 Esp.</translation>
+        <translation>Calcola le ore fino al livello desiderato nella categoria di esperienza da %1 Esp.</translation>
     </message>
     <message>
         <source>Species of this experience group; choosing one selects the group</source>
         <extracomment>For screen readers.</extracomment>
-        <translation>Specie di questo gruppo di esperienza; sceglierne una seleziona il gruppo</translation>
+        <translation>Specie di questa categoria di esperienza; sceglierne una seleziona la categoria</translation>
     </message>
     <message>
         <source>%1</source>
@@ -253,7 +253,7 @@
     <message>
         <source>Experience group of the Pokemon that need %1 EXP for level 100</source>
         <extracomment>For screen readers; %1 is the group&apos;s experience points at level 100, as &quot;600,000&quot;.</extracomment>
-        <translation>Gruppo di esperienza dei Pokémon a cui servono %1 punti esperienza per il livello 100</translation>
+        <translation>Categoria di esperienza dei Pokémon a cui servono %1 punti esperienza per il livello 100</translation>
     </message>
     <message>
         <source>Choose Program Option</source>

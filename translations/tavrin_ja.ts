@@ -64,7 +64,7 @@
     <name>CommandLine</name>
     <message>
         <source>A calculator for the Game Boy Advance experience tricks of Pokemon FireRed/LeafGreen and Ruby/Sapphire.</source>
-        <translation>ゲームボーイアドバンスの『ポケットモンスター ファイアレッド・リーフグリーン』『ルビー・サファイア』で使える、けいけんちかせぎの裏ワザのための計算ツールです。</translation>
+        <translation>ゲームボーイアドバンスの『ポケットモンスター ファイアレッド・リーフグリーン』『ルビー・サファイア』で使える、けいけんち稼ぎの裏ワザのための計算機です。</translation>
     </message>
     <message>
         <source>Print the usage, a description and the options, then exit.</source>
@@ -104,7 +104,7 @@
     <message>
         <source>Try &apos;tavrin --help&apos; for more information.</source>
         <extracomment>After a command-line error; &apos;tavrin --help&apos; is the command to type and stays as it is.</extracomment>
-        <translation>詳しくは &apos;tavrin --help&apos; を実行してください。</translation>
+        <translation>詳しくは「tavrin --help」を実行してください。</translation>
     </message>
 </context>
 <context>
@@ -155,7 +155,7 @@
     <message>
         <source>Tavrin is a program that&apos;s designed to help you calculate the amount of experience points, levels you would gain, amount of time to hatch an egg, or amount of time to level up using the Viridian Gym or Daycare tricks in FR/LG and R/S, respectively.</source>
         <extracomment>An Instructions topic&apos;s text; the box is 249 x 193 px and cuts off what does not fit.</extracomment>
-        <translation>Tavrinは、FR・LGのトキワジムやRSのそだてやの裏ワザで、もらえるけいけんちやレベル、タマゴがかえるまでの時間、レベルアップまでの時間を計算するためのプログラムです。</translation>
+        <translation>Tavrinは、FRLGのトキワジムやRSのそだてやの裏ワザで、もらえるけいけんちやレベル、タマゴがかえるまでの時間、レベルアップまでの時間を計算するためのプログラムです。</translation>
     </message>
     <message>
         <source>The formulas for calculating experience points and the such differ in FireRed/LeafGreen and Ruby/Sapphire so you must specify which version you are using.</source>
@@ -180,7 +180,7 @@
     <message>
         <source>This link takes you to a page on my web site where you can submit your Bug Reports or General suggestions. I check these on a daily basis so if there&apos;s a problem or suggestion about the program - I&apos;ll know within 24 hours of the Bug Report.</source>
         <extracomment>An Instructions topic&apos;s text; the box is 249 x 193 px and cuts off what does not fit.</extracomment>
-        <translation>このリンクを開くと、わたしのウェブサイトのページで、バグ報告やご意見を送ることができます。毎日チェックしているので、プログラムの問題やご意見は、報告から24時間以内に確認します。</translation>
+        <translation>このリンクを開くと、わたしのWebサイトのページで、バグ報告やご意見を送ることができます。毎日チェックしているので、プログラムの問題やご意見は、報告から24時間以内に確認します。</translation>
     </message>
     <message>
         <source>Tavrin Help Menu</source>
@@ -210,7 +210,7 @@
     <message>
         <source>Calculate Hatching</source>
         <extracomment>A topic; keep short: the label is 113 px wide.</extracomment>
-        <translation>ふか時間を計算</translation>
+        <translation>タマゴから計算</translation>
     </message>
     <message>
         <source>Bug Reports</source>
@@ -273,7 +273,7 @@
     <message>
         <source>Calculate hatching</source>
         <extracomment>Keep short: the option is 113 px wide, the button included.</extracomment>
-        <translation>ふか時間を計算</translation>
+        <translation>タマゴから計算</translation>
     </message>
     <message>
         <source>Input Hours:</source>
@@ -323,7 +323,7 @@
     <message>
         <source>FR/LG Mode</source>
         <extracomment>The game version whose rates are used, in a large font; keep short: the label is 217 px wide.</extracomment>
-        <translation>FR・LGモード</translation>
+        <translation>FRLGモード</translation>
     </message>
     <message>
         <source>Game version whose rates the calculations use</source>
@@ -383,7 +383,7 @@
     <message>
         <source>FR / &amp;LG</source>
         <extracomment>The FireRed/LeafGreen games, as the game version. The letter after &amp; is the access key, unique in the menu.</extracomment>
-        <translation>FR・LG(&amp;L)</translation>
+        <translation>FRLG(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;R / S</source>
