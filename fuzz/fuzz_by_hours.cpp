@@ -7,6 +7,7 @@
 #include "format_maker.h"
 #include "fuzz_check.h"
 #include "tavrin/calculations.h"
+#include "tavrin/english_text.h"
 #include "text_checks.h"
 
 namespace {
@@ -16,21 +17,22 @@ using tavrin::fuzzing::check;
 
 void checkNumberText(const tavrin::TextUpdate& update, Control control, const tavrin::NumberFormat& format) {
     check(update.control == control, "by-hours updates out of order");
-    check(!tavrin::fuzzing::showsInfOrNan(update.text, format), "by-hours result shows inf or nan");
-    check(tavrin::toNumber(update.text, format).has_value(), "by-hours result is not a readable number");
+    const std::string text = tavrin::inEnglish(update);
+    check(!tavrin::fuzzing::showsInfOrNan(text, format), "by-hours result shows inf or nan");
+    check(tavrin::toNumber(text, format).has_value(), "by-hours result is not a readable number");
 }
 
 void checkOutcome(const std::string& hours, const tavrin::CalcOutcome& outcome, const tavrin::NumberFormat& format) {
     const auto value = tavrin::toNumber(hours, format);
     if (outcome.message) {
-        check(!outcome.message->empty() && outcome.updates.empty(), "a rejected by-hours input changed controls");
+        check(outcome.updates.empty(), "a rejected by-hours input changed controls");
         return;
     }
     check(value.has_value() && *value <= 402, "by-hours accepted an unreadable or too large number");
-    check(outcome.updates.size() == 3, "by-hours result is not three updates");
-    checkNumberText(outcome.updates[0], Control::Text2, format);
-    checkNumberText(outcome.updates[1], Control::Label1, format);
-    check(outcome.updates[2] == tavrin::TextUpdate{Control::Label4, hours + " hours."}, "Label4 is not the echo");
+    check(outcome.updates.size() == 2, "by-hours result is not two updates");
+    checkNumberText(outcome.updates[0], Control::Label1, format);
+    check(outcome.updates[1].control == Control::Label4 && tavrin::inEnglish(outcome.updates[1]) == hours + " hours.",
+          "Label4 is not the echo");
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "format_maker.h"
 #include "fuzz_check.h"
 #include "hours_check.h"
 #include "tavrin/calculations.h"
+#include "tavrin/english_text.h"
 #include "tavrin/experience_tables.h"
 
 namespace {
@@ -18,26 +18,28 @@ namespace {
 using tavrin::Control;
 using tavrin::fuzzing::check;
 
-constexpr std::string_view kTooManyExp = "You have inputted too many exp points.";
-
 struct Inputs {
     std::string currentExp;
     std::string desiredLevel;
     std::string requiredExp;
 };
 
+bool isEcho(const tavrin::TextUpdate& update, const std::string& desiredLevel) {
+    return update.control == Control::Label11 && tavrin::inEnglish(update) == desiredLevel;
+}
+
 void checkOutcome(const Inputs& in, const tavrin::CalcOutcome& outcome, const tavrin::NumberFormat& format) {
-    const tavrin::TextUpdate echo{Control::Label11, in.desiredLevel};
     if (outcome.message) {
-        check(!outcome.message->empty(), "by-level message is empty");
-        if (*outcome.message == kTooManyExp) {
-            check(outcome.updates.size() == 1 && outcome.updates[0] == echo, "too many exp must set Label11 only");
+        if (*outcome.message == tavrin::Message::TooManyExp) {
+            check(outcome.updates.size() == 1 && isEcho(outcome.updates[0], in.desiredLevel),
+                  "too many exp must set Label11 only");
         } else {
             check(outcome.updates.empty(), "a rejected by-level input changed controls");
         }
         return;
     }
-    check(outcome.updates.size() == 2 && outcome.updates[0] == echo, "by-level result does not echo the level");
+    check(outcome.updates.size() == 2 && isEcho(outcome.updates[0], in.desiredLevel),
+          "by-level result does not echo the level");
     tavrin::fuzzing::checkHoursUpdate(outcome.updates[1], Control::Label8, "in ", format);
 }
 

@@ -9,6 +9,7 @@
 #include "fuzz_check.h"
 #include "hours_check.h"
 #include "tavrin/calculations.h"
+#include "tavrin/english_text.h"
 #include "tavrin/species_data.h"
 
 namespace {
@@ -19,12 +20,14 @@ using tavrin::fuzzing::check;
 void checkOutcome(const std::string& name, const std::string& steps, const tavrin::CalcOutcome& outcome,
                   const tavrin::NumberFormat& format) {
     if (outcome.message) {
-        check(!outcome.message->empty() && outcome.updates.empty(), "a rejected hatching input changed controls");
+        check(outcome.updates.empty(), "a rejected hatching input changed controls");
         return;
     }
     check(outcome.updates.size() == 3, "hatching result is not three updates");
-    check(outcome.updates[0] == tavrin::TextUpdate{Control::Label20, name + " takes"}, "Label20 is not the name");
-    check(outcome.updates[1] == tavrin::TextUpdate{Control::Label21, steps + " steps"}, "Label21 is not the steps");
+    check(outcome.updates[0].control == Control::Label20 && tavrin::inEnglish(outcome.updates[0]) == name + " takes",
+          "Label20 is not the name");
+    check(outcome.updates[1].control == Control::Label21 && tavrin::inEnglish(outcome.updates[1]) == steps + " steps",
+          "Label21 is not the steps");
     tavrin::fuzzing::checkHoursUpdate(outcome.updates[2], Control::Label24, "", format);
 }
 

@@ -17,47 +17,63 @@
 <context>
     <name>ByHoursResult</name>
     <message>
+        <source></source>
+        <comment>The by-hours result, in 4 labels that read: You would gain | 408 | exp points in | 0.1 hours. Words may move between the labels of a result; a lone space leaves a label empty.</comment>
+        <translation></translation>
+    </message>
+    <message>
         <source>You would gain</source>
-        <comment>By-hours result, label 1 of 4. The labels read: You would gain | 408 | exp points in | 0.1 hours. Words may move between the labels; a lone space leaves a label empty.</comment>
+        <extracomment>Label 1 of 4.</extracomment>
         <translation>Ganarías</translation>
     </message>
     <message>
         <source>%1</source>
-        <comment>By-hours result, label 2 of 4: %1 is the experience points gained. The labels read: You would gain | 408 | exp points in | 0.1 hours. Words may move between the labels; a lone space leaves a label empty.</comment>
+        <extracomment>Label 2 of 4: %1 is the experience points gained.</extracomment>
         <translation>%1</translation>
     </message>
     <message>
         <source>exp points in</source>
-        <comment>By-hours result, label 3 of 4. The labels read: You would gain | 408 | exp points in | 0.1 hours. Words may move between the labels; a lone space leaves a label empty.</comment>
-        <translation>de Exp. en</translation>
+        <extracomment>Label 3 of 4.</extracomment>
+        <translation>puntos de Exp.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 hours.</source>
-        <comment>By-hours result, label 4 of 4: %1 is the hours as the player typed them. The labels read: You would gain | 408 | exp points in | 0.1 hours. Words may move between the labels; a lone space leaves a label empty.</comment>
-        <translation>%1 horas.</translation>
+        <extracomment>Label 4 of 4: %1 is the hours as the player typed them, which choose the plural form.</extracomment>
+        <translation>
+            <numerusform>en %1 hora.</numerusform>
+            <numerusform>en %1 horas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ByLevelResult</name>
     <message>
+        <source></source>
+        <comment>The by-level result, in 4 labels that read: You&apos;d get to | level | 50 | in 30.64 hours. Words may move between the labels of a result; a lone space leaves a label empty.</comment>
+        <translation></translation>
+    </message>
+    <message>
         <source>You&apos;d get to</source>
-        <comment>By-level result, label 1 of 4. The labels read: You&apos;d get to | level | 50 | in 30.64 hours. Words may move between the labels; a lone space leaves a label empty.</comment>
+        <extracomment>Label 1 of 4.</extracomment>
         <translation>Llegarías al</translation>
     </message>
     <message>
         <source>level</source>
-        <comment>By-level result, label 2 of 4. The labels read: You&apos;d get to | level | 50 | in 30.64 hours. Words may move between the labels; a lone space leaves a label empty.</comment>
+        <extracomment>Label 2 of 4.</extracomment>
         <translation>nivel</translation>
     </message>
     <message>
         <source>%1</source>
-        <comment>By-level result, label 3 of 4: %1 is the desired level as the player typed it. The labels read: You&apos;d get to | level | 50 | in 30.64 hours. Words may move between the labels; a lone space leaves a label empty.</comment>
+        <extracomment>Label 3 of 4: %1 is the desired level as the player typed it.</extracomment>
         <translation>%1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %1 hours.</source>
-        <comment>By-level result, label 4 of 4: %1 is the hours of the trick, with two decimals. The labels read: You&apos;d get to | level | 50 | in 30.64 hours. Words may move between the labels; a lone space leaves a label empty.</comment>
-        <translation>en %1 horas.</translation>
+        <extracomment>Label 4 of 4: %1 is the hours of the trick, with two decimals, which choose the plural form.</extracomment>
+        <translation>
+            <numerusform>en %1 hora.</numerusform>
+            <numerusform>en %1 horas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -110,43 +126,51 @@
 <context>
     <name>HatchingResult</name>
     <message>
+        <source></source>
+        <comment>The hatching result, in 5 labels that read: Abra takes | 5120 steps | to hatch, so | it would take | 1.25 hours. Before a species is chosen, labels 1, 2 and 5 read: takes | steps | hours., and labels 3 and 4 are those of the result. Words may move between the labels of a result; a lone space leaves a label empty.</comment>
+        <translation></translation>
+    </message>
+    <message>
         <source>%1 takes</source>
-        <comment>Hatching result, label 1 of 5: %1 is the species&apos; name. The labels read: Abra takes | 5120 steps | to hatch, so | it would take | 1.25 hours. Words may move between the labels; a lone space leaves a label empty.</comment>
+        <extracomment>Label 1 of 5: %1 is the species&apos; name.</extracomment>
         <translation>%1 tarda</translation>
     </message>
     <message>
         <source>%1 steps</source>
-        <comment>Hatching result, label 2 of 5: %1 is the egg steps. The labels read: Abra takes | 5120 steps | to hatch, so | it would take | 1.25 hours. Words may move between the labels; a lone space leaves a label empty.</comment>
+        <extracomment>Label 2 of 5: %1 is the egg steps.</extracomment>
         <translation>%1 pasos</translation>
     </message>
     <message>
         <source>to hatch, so</source>
-        <comment>Hatching result, label 3 of 5. The labels read: Abra takes | 5120 steps | to hatch, so | it would take | 1.25 hours. Words may move between the labels; a lone space leaves a label empty.</comment>
+        <extracomment>Label 3 of 5.</extracomment>
         <translation>en eclosionar,</translation>
     </message>
     <message>
         <source>it would take</source>
-        <comment>Hatching result, label 4 of 5. The labels read: Abra takes | 5120 steps | to hatch, so | it would take | 1.25 hours. Words may move between the labels; a lone space leaves a label empty.</comment>
+        <extracomment>Label 4 of 5.</extracomment>
         <translation>así que serían</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 hours.</source>
-        <comment>Hatching result, label 5 of 5: %1 is the hours of the trick, with two decimals. The labels read: Abra takes | 5120 steps | to hatch, so | it would take | 1.25 hours. Words may move between the labels; a lone space leaves a label empty.</comment>
-        <translation>%1 horas.</translation>
+        <extracomment>Label 5 of 5: %1 is the hours of the trick, with two decimals, which choose the plural form.</extracomment>
+        <translation>
+            <numerusform>%1 hora.</numerusform>
+            <numerusform>%1 horas.</numerusform>
+        </translation>
     </message>
     <message>
         <source>takes</source>
-        <comment>Hatching result before a species is chosen, label 1 of 5. Labels 3 and 4 are those of the result. The labels read: takes | steps | to hatch, so | it would take | hours. Words may move between the labels; a lone space leaves a label empty.</comment>
+        <extracomment>Label 1 of 5, before a species is chosen.</extracomment>
         <translation>tarda</translation>
     </message>
     <message>
         <source>steps</source>
-        <comment>Hatching result before a species is chosen, label 2 of 5. Labels 3 and 4 are those of the result. The labels read: takes | steps | to hatch, so | it would take | hours. Words may move between the labels; a lone space leaves a label empty.</comment>
+        <extracomment>Label 2 of 5, before a species is chosen.</extracomment>
         <translation>pasos</translation>
     </message>
     <message>
         <source>hours.</source>
-        <comment>Hatching result before a species is chosen, label 5 of 5. Labels 3 and 4 are those of the result. The labels read: takes | steps | to hatch, so | it would take | hours. Words may move between the labels; a lone space leaves a label empty.</comment>
+        <extracomment>Label 5 of 5, before a species is chosen.</extracomment>
         <translation>horas.</translation>
     </message>
 </context>

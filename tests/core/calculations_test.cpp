@@ -21,7 +21,16 @@ constexpr GameVersion kRuSa = GameVersion::RubySapphire;
 const NumberFormat kUs;
 const NumberFormat kGerman{",", ".", {3}, true};
 
-using Updates = std::vector<TextUpdate>;
+// Each update as the control and the text it gets in English.
+using Shown = std::vector<std::pair<Control, std::string>>;
+
+Shown shown(const CalcOutcome& outcome) {
+    Shown texts;
+    for (const TextUpdate& update : outcome.updates) {
+        texts.emplace_back(update.control, inEnglish(update));
+    }
+    return texts;
+}
 
 // ---- by hours
 
@@ -30,43 +39,41 @@ struct HoursCase {
     const char* hours;
     GameVersion version;
     const NumberFormat* format;
-    const char* minutes;
     const char* experience;
 };
 
 class ByHours : public ::testing::TestWithParam<HoursCase> {};
 
-TEST_P(ByHours, WritesMinutesExperienceAndTheHoursAsTyped) {
+TEST_P(ByHours, WritesTheExperienceAndTheHoursAsTyped) {
     const HoursCase& c = GetParam();
     const CalcOutcome outcome = calculateByHours(c.hours, c.version, *c.format);
-    EXPECT_EQ(outcome.updates, (Updates{{Control::Text2, c.minutes},
-                                        {Control::Label1, c.experience},
-                                        {Control::Label4, std::string(c.hours) + " hours."}}));
+    EXPECT_EQ(shown(outcome),
+              (Shown{{Control::Label1, c.experience}, {Control::Label4, std::string(c.hours) + " hours."}}));
     EXPECT_EQ(outcome.message, std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Hours, ByHours,
-    ::testing::Values(HoursCase{"tenth_of_an_hour_gives_6_whole_minutes", "0.1", kFrLg, &kUs, "6", "408"},
-                      HoursCase{"fifth_of_an_hour", "0.2", kFrLg, &kUs, "12", "816"},
-                      HoursCase{"ruby_sapphire_rate_per_minute", "0.05", kRuSa, &kUs, "3", "792"},
-                      HoursCase{"exponent_is_echoed_as_typed", "5e-2", kFrLg, &kUs, "3", "204"},
-                      HoursCase{"zero_hours", "0", kFrLg, &kUs, "0", "0"},
-                      HoursCase{"negative_hours_are_calculated", "-0.1", kFrLg, &kUs, "-6", "-408"},
-                      HoursCase{"402_is_accepted", "402", kFrLg, &kUs, "24120", "1640160"},
-                      HoursCase{"402_is_accepted_in_ruby_sapphire", "402", kRuSa, &kUs, "24120", "6367680"},
-                      HoursCase{"leading_blank_stays_in_the_echo", " 0.1", kFrLg, &kUs, "6", "408"},
-                      HoursCase{"regional_decimal_separator", "0,001", kFrLg, &kGerman, "0,06", "4,08"},
+    ::testing::Values(HoursCase{"tenth_of_an_hour_gives_6_whole_minutes", "0.1", kFrLg, &kUs, "408"},
+                      HoursCase{"fifth_of_an_hour", "0.2", kFrLg, &kUs, "816"},
+                      HoursCase{"ruby_sapphire_rate_per_minute", "0.05", kRuSa, &kUs, "792"},
+                      HoursCase{"exponent_is_echoed_as_typed", "5e-2", kFrLg, &kUs, "204"},
+                      HoursCase{"zero_hours", "0", kFrLg, &kUs, "0"},
+                      HoursCase{"negative_hours_are_calculated", "-0.1", kFrLg, &kUs, "-408"},
+                      HoursCase{"402_is_accepted", "402", kFrLg, &kUs, "1640160"},
+                      HoursCase{"402_is_accepted_in_ruby_sapphire", "402", kRuSa, &kUs, "6367680"},
+                      HoursCase{"leading_blank_stays_in_the_echo", " 0.1", kFrLg, &kUs, "408"},
+                      HoursCase{"regional_decimal_separator", "0,001", kFrLg, &kGerman, "4,08"},
                       // The product of the unrounded minutes would end in ...473.
-                      HoursCase{"experience_comes_from_the_minutes_shown", "299.0905794479", kRuSa, &kUs,
-                                "17945.434766874", "4737594.77845474"},
-                      HoursCase{"far_below_zero_in_exponent_form", "-1e300", kFrLg, &kUs, "-6E+301", "-4.08E+303"}),
+                      HoursCase{"experience_comes_from_the_minutes_as_written", "299.0905794479", kRuSa, &kUs,
+                                "4737594.77845474"},
+                      HoursCase{"far_below_zero_in_exponent_form", "-1e300", kFrLg, &kUs, "-4.08E+303"}),
     RowName{});
 
 struct RejectCase {
     const char* name;
     const char* text;
-    const char* message;
+    Message message;
 };
 
 class ByHoursRejects : public ::testing::TestWithParam<RejectCase> {};
@@ -74,23 +81,21 @@ class ByHoursRejects : public ::testing::TestWithParam<RejectCase> {};
 TEST_P(ByHoursRejects, WithAMessageAndNoUpdate) {
     for (const GameVersion version : {kFrLg, kRuSa}) {
         const CalcOutcome outcome = calculateByHours(GetParam().text, version, kUs);
-        EXPECT_EQ(outcome.updates, Updates{});
+        EXPECT_EQ(shown(outcome), Shown{});
         EXPECT_EQ(outcome.message, GetParam().message);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Hours, ByHoursRejects,
-    ::testing::Values(RejectCase{"just_above_402", "402.5", "You have inputted too many hours."},
-                      RejectCase{"403", "403", "You have inputted too many hours."},
-                      RejectCase{"grouped_thousand", "1,000", "You have inputted too many hours."},
-                      RejectCase{"empty_text", "", "You have not inputted a number of hours."},
-                      RejectCase{"letters", "abc", "You have not inputted a number of hours."},
-                      RejectCase{"beyond_the_double_range", "1e400", "You have not inputted a number of hours."},
-                      RejectCase{"minutes_beyond_the_double_range", "-3e307", "You have inputted too few hours."},
-                      RejectCase{"minutes_text_rounds_beyond_the_double_range", "-2.996155224770526e306",
-                                 "You have inputted too few hours."},
-                      RejectCase{"experience_beyond_the_double_range", "-1e306", "You have inputted too few hours."}),
+    ::testing::Values(
+        RejectCase{"just_above_402", "402.5", Message::TooManyHours}, RejectCase{"403", "403", Message::TooManyHours},
+        RejectCase{"grouped_thousand", "1,000", Message::TooManyHours},
+        RejectCase{"empty_text", "", Message::HoursNotANumber}, RejectCase{"letters", "abc", Message::HoursNotANumber},
+        RejectCase{"beyond_the_double_range", "1e400", Message::HoursNotANumber},
+        RejectCase{"minutes_beyond_the_double_range", "-3e307", Message::TooFewHours},
+        RejectCase{"minutes_text_rounds_beyond_the_double_range", "-2.996155224770526e306", Message::TooFewHours},
+        RejectCase{"experience_beyond_the_double_range", "-1e306", Message::TooFewHours}),
     RowName{});
 
 // ---- by level
@@ -109,7 +114,7 @@ class ByLevel : public ::testing::TestWithParam<LevelCase> {};
 TEST_P(ByLevel, EchoesTheLevelAndWritesTheHours) {
     const LevelCase& c = GetParam();
     const CalcOutcome outcome = calculateByLevel(c.currentExp, c.desiredLevel, c.requiredExp, c.version, kUs);
-    EXPECT_EQ(outcome.updates, (Updates{{Control::Label11, c.desiredLevel}, {Control::Label8, c.hours}}));
+    EXPECT_EQ(shown(outcome), (Shown{{Control::Label11, c.desiredLevel}, {Control::Label8, c.hours}}));
     EXPECT_EQ(outcome.message, std::nullopt);
 }
 
@@ -136,21 +141,21 @@ TEST(ByLevel, EachCategoryReadsItsOwnValueBox) {
                                                            "in 28.76 hours.", "in 38.30 hours.", "in 34.93 hours."};
     for (int category = 1; category <= kCategoryCount; ++category) {
         const CalcOutcome outcome = calculateByLevel(category, "1", "50", state, kFrLg, kUs);
-        EXPECT_EQ(outcome.updates, (Updates{{Control::Label11, "50"}, {Control::Label8, hours[category - 1]}}))
+        EXPECT_EQ(shown(outcome), (Shown{{Control::Label11, "50"}, {Control::Label8, hours[category - 1]}}))
             << "category " << category;
     }
 }
 
 TEST(ByLevel, ReadsAndWritesTheUsersFormat) {
     const CalcOutcome outcome = calculateByLevel("1", "50,0", "125.000", kFrLg, kGerman);
-    EXPECT_EQ(outcome.updates, (Updates{{Control::Label11, "50,0"}, {Control::Label8, "in 30,64 hours."}}));
+    EXPECT_EQ(shown(outcome), (Shown{{Control::Label11, "50,0"}, {Control::Label8, "in 30,64 hours."}}));
 }
 
 TEST(ByLevel, StartUpValueBoxesGiveTheHoursStillMissing) {
     // Category 1 needs 15 points at level 2, so 5 points are 10 short, not too many.
     const RequiredExp state = initExperienceTables();
     const CalcOutcome outcome = calculateByLevel(1, "5", "2", state, kFrLg, kUs);
-    EXPECT_EQ(outcome.updates, (Updates{{Control::Label11, "2"}, {Control::Label8, "in 0.00 hours."}}));
+    EXPECT_EQ(shown(outcome), (Shown{{Control::Label11, "2"}, {Control::Label8, "in 0.00 hours."}}));
     EXPECT_EQ(outcome.message, std::nullopt);
 }
 
@@ -159,7 +164,7 @@ struct LevelRejectCase {
     const char* currentExp;
     const char* desiredLevel;
     const char* requiredExp;
-    const char* message;
+    Message message;
     bool echoesLevel;  // only too many points still update Label11
 };
 
@@ -168,17 +173,17 @@ class ByLevelRejects : public ::testing::TestWithParam<LevelRejectCase> {};
 TEST_P(ByLevelRejects, WithItsMessage) {
     const LevelRejectCase& c = GetParam();
     const CalcOutcome outcome = calculateByLevel(c.currentExp, c.desiredLevel, c.requiredExp, kFrLg, kUs);
-    EXPECT_EQ(outcome.updates, (c.echoesLevel ? Updates{{Control::Label11, c.desiredLevel}} : Updates{}));
+    EXPECT_EQ(shown(outcome), (c.echoesLevel ? Shown{{Control::Label11, c.desiredLevel}} : Shown{}));
     EXPECT_EQ(outcome.message, c.message);
 }
 
-constexpr const char* kTooHigh = "Your desired level is too high.";
-constexpr const char* kTooLow = "Your desired level is too low.";
-constexpr const char* kLevelNaN = "Your desired level is not a number.";
-constexpr const char* kExpTooLow = "Your experience points are too low.";
-constexpr const char* kExpNaN = "Your experience points are not a number.";
-constexpr const char* kOutOfRange = "Your experience points are out of range.";
-constexpr const char* kTooMany = "You have inputted too many exp points.";
+constexpr Message kTooHigh = Message::LevelTooHigh;
+constexpr Message kTooLow = Message::LevelTooLow;
+constexpr Message kLevelNaN = Message::LevelNotANumber;
+constexpr Message kExpTooLow = Message::ExpTooLow;
+constexpr Message kExpNaN = Message::ExpNotANumber;
+constexpr Message kOutOfRange = Message::ExpOutOfRange;
+constexpr Message kTooMany = Message::TooManyExp;
 
 INSTANTIATE_TEST_SUITE_P(
     Level, ByLevelRejects,
@@ -221,7 +226,7 @@ TEST_P(Hatching, WritesTheHoursForEachVersion) {
     for (const auto& [version, hours] : {std::pair{kFrLg, c.fireRedHours}, std::pair{kRuSa, c.rubyHours}}) {
         const CalcOutcome outcome = calculateHatching("Abra", c.steps, version, kUs);
         ASSERT_EQ(outcome.updates.size(), 3u);
-        EXPECT_EQ(outcome.updates[2], (TextUpdate{Control::Label24, hours}));
+        EXPECT_EQ(shown(outcome)[2], (std::pair<Control, std::string>{Control::Label24, hours}));
         EXPECT_EQ(outcome.message, std::nullopt);
     }
 }
@@ -240,17 +245,17 @@ INSTANTIATE_TEST_SUITE_P(Steps, Hatching,
 
 TEST(Hatching, EchoesTheSpeciesAndItsSteps) {
     const CalcOutcome outcome = calculateHatching("Abra", "5120", kFrLg, kUs);
-    EXPECT_EQ(outcome.updates, (Updates{{Control::Label20, "Abra takes"},
-                                        {Control::Label21, "5120 steps"},
-                                        {Control::Label24, "1.25 hours."}}));
+    EXPECT_EQ(
+        shown(outcome),
+        (Shown{{Control::Label20, "Abra takes"}, {Control::Label21, "5120 steps"}, {Control::Label24, "1.25 hours."}}));
     EXPECT_EQ(outcome.message, std::nullopt);
 }
 
 TEST(Hatching, RejectsStepsThatAreNotANumber) {
     for (const char* steps : {"", "abc", "1e400"}) {
         const CalcOutcome outcome = calculateHatching("Abra", steps, kFrLg, kUs);
-        EXPECT_EQ(outcome.updates, Updates{}) << steps;
-        EXPECT_EQ(outcome.message, "The egg steps are not a number.") << steps;
+        EXPECT_EQ(shown(outcome), Shown{}) << steps;
+        EXPECT_EQ(outcome.message, Message::StepsNotANumber) << steps;
     }
 }
 

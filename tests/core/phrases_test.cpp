@@ -43,77 +43,75 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- the phrases and messages a translator sees
 
-std::vector<Pattern> everyPattern() {
-    std::vector<Pattern> patterns;
+TEST(Phrases, EachHasAContextAndASource) {
     for (int p = 0; p <= static_cast<int>(kLastPhrase); ++p) {
-        patterns.push_back(patternOf(static_cast<Phrase>(p)));
-    }
-    for (int m = 0; m <= static_cast<int>(kLastMessage); ++m) {
-        patterns.push_back(patternOf(static_cast<Message>(m)));
-    }
-    return patterns;
-}
-
-TEST(Phrases, EachHasAContextASourceAndATranslatorsComment) {
-    for (const Pattern& pattern : everyPattern()) {
+        const Pattern pattern = patternOf(static_cast<Phrase>(p));
         ASSERT_NE(pattern.source, nullptr);
         EXPECT_STRNE(pattern.context, "") << pattern.source;
         EXPECT_STRNE(pattern.source, "");
+    }
+}
+
+// A message's comment tells the translator when it shows.
+TEST(Messages, EachHasAContextASourceAndAComment) {
+    for (int m = 0; m <= static_cast<int>(kLastMessage); ++m) {
+        const Pattern pattern = patternOf(static_cast<Message>(m));
+        ASSERT_NE(pattern.source, nullptr);
+        EXPECT_STRNE(pattern.context, "") << pattern.source;
+        EXPECT_STRNE(pattern.source, "");
+        ASSERT_NE(pattern.comment, nullptr) << pattern.source;
         EXPECT_STRNE(pattern.comment, "") << pattern.source;
     }
 }
 
-// Each label's comment quotes the whole result it is a part of, with the figures of an example.
-TEST(Phrases, EachLabelsCommentQuotesItsWholeResult) {
-    constexpr std::string_view kQuote = "The labels read: ";
-    for (int p = 0; p <= static_cast<int>(kLastPhrase); ++p) {
-        const Pattern pattern = patternOf(static_cast<Phrase>(p));
-        const std::string_view comment = pattern.comment;
-        const std::size_t quote = comment.find(kQuote);
-        ASSERT_NE(quote, std::string_view::npos) << pattern.source;
-        const std::string_view sentence = comment.substr(quote + kQuote.size());
-        const std::string_view source = pattern.source;
-        const std::size_t figure = source.find("%1");
-        for (const std::string_view words :
-             {source.substr(0, figure), figure == source.npos ? "" : source.substr(figure + 2)}) {
-            EXPECT_NE(sentence.find(words), std::string_view::npos) << pattern.source;
-        }
-    }
+// ---- the count that picks a plural form
+
+struct CountCase {
+    const char* name;
+    const char* figure;
+    const NumberFormat* format;
+    int count;
+};
+
+class PluralCount : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(PluralCount, FollowsTheFigureAsWritten) {
+    EXPECT_EQ(pluralCount(GetParam().figure, *GetParam().format), GetParam().count);
 }
 
-// ---- what the calculations return: the English text made from the phrase and its figures
+const NumberFormat kGerman{",", ".", {3}, true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, PluralCount,
+    ::testing::Values(CountCase{"one", "1", &kUs, 1}, CountCase{"one_with_blanks_as_typed", " 1 ", &kUs, 1},
+                      CountCase{"one_with_a_sign", "+1", &kUs, 1}, CountCase{"one_with_decimals", "1.00", &kUs, 0},
+                      CountCase{"one_in_exponent_form", "1e0", &kUs, 0},
+                      CountCase{"a_fraction_above_one", "1.5", &kUs, 0},
+                      CountCase{"a_fraction_in_german", "1,5", &kGerman, 0},
+                      CountCase{"one_with_decimals_in_german", "1,00", &kGerman, 0}, CountCase{"zero", "0", &kUs, 0},
+                      CountCase{"a_tenth", "0.1", &kUs, 0}, CountCase{"minus_one", "-1", &kUs, 0},
+                      CountCase{"just_below_two", "1.99", &kUs, 0}, CountCase{"two", "2", &kUs, 2},
+                      CountCase{"two_with_decimals", "2.00", &kUs, 2}, CountCase{"minus_five", "-5", &kUs, 2},
+                      CountCase{"grouped", "2,450.98", &kUs, 2},
+                      CountCase{"grouped_in_german", "2.450,98", &kGerman, 2}, CountCase{"unreadable", "abc", &kUs, 2}),
+    RowName{});
+
+// ---- what the calculations return: the phrase and its figures, which the window translates
 
 TEST(Phrases, UpdatesNameTheirPhraseAndFigures) {
+    using Figures = std::vector<std::string>;
     const CalcOutcome hours = calculateByHours("0.1", GameVersion::FireRedLeafGreen, kUs);
-    ASSERT_EQ(hours.updates.size(), 3u);
-    EXPECT_EQ(hours.updates[0].phrase, std::nullopt);  // the minutes, a number that no label shows
-    EXPECT_EQ(hours.updates[1].phrase, Phrase::ExpGained);
-    EXPECT_EQ(hours.updates[1].figures, std::vector<std::string>{"408"});
-    EXPECT_EQ(hours.updates[2].phrase, Phrase::HoursRun);
-    EXPECT_EQ(hours.updates[2].figures, std::vector<std::string>{"0.1"});
+    EXPECT_EQ(hours.updates, (std::vector<TextUpdate>{{Control::Label1, Phrase::ExpGained, Figures{"408"}},
+                                                      {Control::Label4, Phrase::HoursRun, Figures{"0.1"}}}));
 
     const CalcOutcome level = calculateByLevel("1", "50", "125000", GameVersion::FireRedLeafGreen, kUs);
-    ASSERT_EQ(level.updates.size(), 2u);
-    EXPECT_EQ(level.updates[0].phrase, Phrase::LevelReached);
-    EXPECT_EQ(level.updates[0].figures, std::vector<std::string>{"50"});
-    EXPECT_EQ(level.updates[1].phrase, Phrase::HoursToLevel);
-    EXPECT_EQ(level.updates[1].figures, std::vector<std::string>{"30.64"});
+    EXPECT_EQ(level.updates, (std::vector<TextUpdate>{{Control::Label11, Phrase::LevelReached, Figures{"50"}},
+                                                      {Control::Label8, Phrase::HoursToLevel, Figures{"30.64"}}}));
 
     const CalcOutcome hatching = calculateHatching("Abra", "5120", GameVersion::FireRedLeafGreen, kUs);
-    ASSERT_EQ(hatching.updates.size(), 3u);
-    EXPECT_EQ(hatching.updates[0].phrase, Phrase::SpeciesTakes);
-    EXPECT_EQ(hatching.updates[0].figures, std::vector<std::string>{"Abra"});
-    EXPECT_EQ(hatching.updates[1].phrase, Phrase::EggSteps);
-    EXPECT_EQ(hatching.updates[1].figures, std::vector<std::string>{"5120"});
-    EXPECT_EQ(hatching.updates[2].phrase, Phrase::HoursToHatch);
-    EXPECT_EQ(hatching.updates[2].figures, std::vector<std::string>{"1.25"});
-    for (const CalcOutcome* outcome : {&hours, &level, &hatching}) {
-        for (const TextUpdate& update : outcome->updates) {
-            if (update.phrase) {
-                EXPECT_EQ(update.text, filled(patternOf(*update.phrase).source, update.figures));
-            }
-        }
-    }
+    EXPECT_EQ(hatching.updates, (std::vector<TextUpdate>{{Control::Label20, Phrase::SpeciesTakes, Figures{"Abra"}},
+                                                         {Control::Label21, Phrase::EggSteps, Figures{"5120"}},
+                                                         {Control::Label24, Phrase::HoursToHatch, Figures{"1.25"}}}));
 }
 
 // A decimal separator "%" puts what reads as a placeholder into a typed figure, which is echoed as typed.
@@ -122,42 +120,10 @@ TEST(Phrases, ATypedFigureIsEchoedAsTyped) {
     percent.decimalSeparator = "%";
     percent.groupSeparator = "'";
     const CalcOutcome hours = calculateByHours("0%2", GameVersion::FireRedLeafGreen, percent);
-    ASSERT_EQ(hours.updates.size(), 3u);
-    EXPECT_EQ(hours.updates[2].text, "0%2 hours.");
-    EXPECT_EQ(hours.updates[2].figures, std::vector<std::string>{"0%2"});
+    ASSERT_EQ(hours.updates.size(), 2u);
+    EXPECT_EQ(hours.updates[1].figures, std::vector<std::string>{"0%2"});
+    EXPECT_EQ(inEnglish(hours.updates[1]), "0%2 hours.");
 }
-
-struct MessageCase {
-    const char* name;
-    CalcOutcome outcome;
-    Message message;
-};
-
-class Messages : public ::testing::TestWithParam<MessageCase> {};
-
-TEST_P(Messages, NameTheirMessageAndGiveItsEnglish) {
-    const CalcOutcome& outcome = GetParam().outcome;
-    EXPECT_EQ(outcome.messageId, GetParam().message);
-    EXPECT_EQ(outcome.message, patternOf(GetParam().message).source);
-}
-
-constexpr GameVersion kFrLg = GameVersion::FireRedLeafGreen;
-
-INSTANTIATE_TEST_SUITE_P(
-    Rejections, Messages,
-    ::testing::Values(
-        MessageCase{"hours_not_a_number", calculateByHours("abc", kFrLg, kUs), Message::HoursNotANumber},
-        MessageCase{"too_many_hours", calculateByHours("403", kFrLg, kUs), Message::TooManyHours},
-        MessageCase{"too_few_hours", calculateByHours("-1e306", kFrLg, kUs), Message::TooFewHours},
-        MessageCase{"level_not_a_number", calculateByLevel("1", "abc", "8", kFrLg, kUs), Message::LevelNotANumber},
-        MessageCase{"level_too_high", calculateByLevel("1", "150", "8", kFrLg, kUs), Message::LevelTooHigh},
-        MessageCase{"exp_not_a_number", calculateByLevel("abc", "50", "8", kFrLg, kUs), Message::ExpNotANumber},
-        MessageCase{"exp_too_low", calculateByLevel("0", "50", "8", kFrLg, kUs), Message::ExpTooLow},
-        MessageCase{"level_too_low", calculateByLevel("1", "1", "8", kFrLg, kUs), Message::LevelTooLow},
-        MessageCase{"exp_out_of_range", calculateByLevel("1", "50", "abc", kFrLg, kUs), Message::ExpOutOfRange},
-        MessageCase{"too_many_exp", calculateByLevel("125001", "50", "125000", kFrLg, kUs), Message::TooManyExp},
-        MessageCase{"steps_not_a_number", calculateHatching("Abra", "abc", kFrLg, kUs), Message::StepsNotANumber}),
-    RowName{});
 
 }  // namespace
 }  // namespace tavrin

@@ -26,9 +26,7 @@ constexpr double kMinLevel = 1.0;
 using Figures = std::vector<std::string>;
 
 CalcOutcome rejection(Message message) {
-    CalcOutcome outcome;
-    outcome.tell(message);
-    return outcome;
+    return CalcOutcome{{}, message};
 }
 
 // Writes a computed value as the text the next step reads back. nullopt where the value is not finite or
@@ -56,8 +54,9 @@ CalcOutcome calculateByHours(std::string_view hoursText, GameVersion version, co
     if (*hours > kMaxHours) {
         return rejection(Message::TooManyHours);
     }
-    // Only hours far below zero can leave the double range on the way.
-    auto minutes = roundTrip(*hours * 60.0, format);
+    // Only hours far below zero can leave the double range on the way. The experience is worked out from the
+    // minutes as their text reads, 6 for 0.1 hours, not from the unrounded product.
+    const auto minutes = roundTrip(*hours * 60.0, format);
     if (!minutes) {
         return rejection(Message::TooFewHours);
     }
@@ -66,10 +65,9 @@ CalcOutcome calculateByHours(std::string_view hoursText, GameVersion version, co
         return rejection(Message::TooFewHours);
     }
     CalcOutcome outcome;
-    outcome.updates.reserve(3);
-    outcome.updates.emplace_back(Control::Text2, std::move(minutes->first));
-    outcome.updates.emplace_back(Control::Label1, Phrase::ExpGained, Figures{toPlainText(experience, format)});
-    outcome.updates.emplace_back(Control::Label4, Phrase::HoursRun, Figures{std::string(hoursText)});
+    outcome.updates.reserve(2);
+    outcome.updates.push_back({Control::Label1, Phrase::ExpGained, Figures{toPlainText(experience, format)}});
+    outcome.updates.push_back({Control::Label4, Phrase::HoursRun, Figures{std::string(hoursText)}});
     return outcome;
 }
 
@@ -114,11 +112,11 @@ CalcOutcome calculateByLevel(std::string_view currentExpText, std::string_view d
     CalcOutcome outcome;
     outcome.updates.reserve(2);
     // The desired level is echoed even when the hours are rejected.
-    outcome.updates.emplace_back(Control::Label11, Phrase::LevelReached, Figures{std::string(desiredLevelText)});
+    outcome.updates.push_back({Control::Label11, Phrase::LevelReached, Figures{std::string(desiredLevelText)}});
     if (tooManyPoints) {
-        outcome.tell(Message::TooManyExp);
+        outcome.message = Message::TooManyExp;
     } else {
-        outcome.updates.emplace_back(Control::Label8, Phrase::HoursToLevel, Figures{std::move(*hoursShown)});
+        outcome.updates.push_back({Control::Label8, Phrase::HoursToLevel, Figures{std::move(*hoursShown)}});
     }
     return outcome;
 }
@@ -143,9 +141,9 @@ CalcOutcome calculateHatching(std::string_view speciesName, std::string_view egg
     }
     CalcOutcome outcome;
     outcome.updates.reserve(3);
-    outcome.updates.emplace_back(Control::Label20, Phrase::SpeciesTakes, Figures{std::string(speciesName)});
-    outcome.updates.emplace_back(Control::Label21, Phrase::EggSteps, Figures{std::string(eggStepsText)});
-    outcome.updates.emplace_back(Control::Label24, Phrase::HoursToHatch, Figures{*hoursShown});
+    outcome.updates.push_back({Control::Label20, Phrase::SpeciesTakes, Figures{std::string(speciesName)}});
+    outcome.updates.push_back({Control::Label21, Phrase::EggSteps, Figures{std::string(eggStepsText)}});
+    outcome.updates.push_back({Control::Label24, Phrase::HoursToHatch, Figures{*hoursShown}});
     return outcome;
 }
 

@@ -61,7 +61,8 @@ QWidget* makeSiteLink(const ControlRow& row) {
 
 QString textOf(const ControlRow& row) {
     if (row.phrase) {
-        return row.startFigure ? phraseText(*row.phrase, {row.startFigure}) : phraseText(*row.phrase);
+        // A start figure is 0, which every number format reads alike.
+        return row.startFigure ? phraseText(*row.phrase, {row.startFigure}, NumberFormat{}) : phraseText(*row.phrase);
     }
     return row.text ? categoryText(row.text, row.category) : QString();
 }

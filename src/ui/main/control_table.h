@@ -118,7 +118,7 @@ struct ControlRow {
     Role role = Role::None;
     int category = 0;  // 1..6, for the rows of a category
     ProgramOption selects = ProgramOption::ByHours;
-    Control result = Control::Text2;
+    std::optional<Control> result;      // the label a calculation writes to
     std::optional<Phrase> phrase;       // a label of a result: `text` is its English pattern
     const char* startFigure = nullptr;  // what a result label's pattern shows before any calculation
 

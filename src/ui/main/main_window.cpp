@@ -172,7 +172,7 @@ void MainWindow::attach(const ControlRow& row, QWidget* control) {
             connect(m_hatchList, &ChoiceList::chosen, this, &MainWindow::calculateHatching);
             break;
         case Role::Result:
-            m_results[static_cast<std::size_t>(row.result)] = static_cast<QLabel*>(control);
+            m_results[static_cast<std::size_t>(*row.result)] = static_cast<QLabel*>(control);
             if (row.panel == ProgramOption::Hatching) {
                 m_hatchResults.emplace_back(static_cast<QLabel*>(control), static_cast<QLabel*>(control)->text());
             }
@@ -376,17 +376,14 @@ GameVersion MainWindow::gameVersion() const {
     return m_fireRed->isChecked() ? GameVersion::FireRedLeafGreen : GameVersion::RubySapphire;
 }
 
-// Each label shows its phrase in the interface's language, with the core's figures. The minutes that the by-hours
-// calculation works out (Control::Text2) are shown by no label, and dropped here.
+// Each label shows its phrase in the interface's language, with the core's figures.
 void MainWindow::apply(const CalcOutcome& outcome) {
     for (const TextUpdate& update : outcome.updates) {
-        QLabel* result = m_results[static_cast<std::size_t>(update.control)];
-        if (result && update.phrase) {
-            result->setText(phraseText(*update.phrase, update.figures));
-        }
+        m_results[static_cast<std::size_t>(update.control)]->setText(
+            phraseText(update.phrase, update.figures, m_format));
     }
-    if (outcome.messageId) {
-        showMessage(this, messageText(*outcome.messageId));
+    if (outcome.message) {
+        showMessage(this, messageText(*outcome.message));
     }
 }
 

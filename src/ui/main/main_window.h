@@ -88,7 +88,7 @@ class MainWindow : public QMainWindow {
     std::array<ShownSpeciesList, kCategoryCount> m_shownSpecies;  // the order of each, from when it is filled
     ChoiceList* m_hatchList = nullptr;
     ShownSpeciesList m_shownHatchList;
-    std::array<QLabel*, kControlCount> m_results{};  // by Control: the label of each figure shown, null for Text2
+    std::array<QLabel*, kControlCount> m_results{};           // by Control: the label of each figure shown
     std::vector<std::pair<QLabel*, QString>> m_hatchResults;  // with their first texts, put back by a version switch
 
     SpeciesFinder* m_finder = nullptr;       // made on the first Ctrl+F

@@ -2,6 +2,7 @@
 
 // What a table of controls must hold, each rule a check that the table's static_asserts run as it compiles.
 #include <algorithm>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -101,15 +102,18 @@ constexpr bool eachCalculatorHasOneOption(Rows rows) {
     return playersOf(rows, Role::ProgramOption) == static_cast<int>(kProgramOptionCount);
 }
 
-// Each control a calculation writes to is one label. The minutes the by-hours calculation works out (Text2) are
-// kept by no control.
+// Each control a calculation writes to is one label, so that every update has a label to show it.
 constexpr bool resultsWriteControlsOfTheirOwn(Rows rows) {
-    return std::ranges::all_of(rows, [rows](const ControlRow& row) {
-        return row.role != Role::Result ||
-               (row.result != Control::Text2 && countOf(rows, [&row](const ControlRow& other) {
-                                                    return other.role == Role::Result && other.result == row.result;
-                                                }) == 1);
-    });
+    const auto results = [rows](Control written) {
+        return countOf(rows, [written](const ControlRow& row) { return row.result == written; });
+    };
+    for (std::size_t control = 0; control < kControlCount; ++control) {
+        if (results(static_cast<Control>(control)) != 1) {
+            return false;
+        }
+    }
+    return std::ranges::all_of(
+        rows, [](const ControlRow& row) { return (row.role == Role::Result) == row.result.has_value(); });
 }
 
 constexpr bool holdsTotal(const char* text) {

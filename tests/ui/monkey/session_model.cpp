@@ -42,7 +42,7 @@ const char* labelOf(Control control) {
             return name;
         }
     }
-    return nullptr;  // Text2, the minutes, which no user sees
+    return nullptr;
 }
 
 std::string utf8(const BoxText& box) {
@@ -220,10 +220,10 @@ std::optional<HelpWindow> SessionModel::takeBroughtToFront() {
 void SessionModel::apply(const tavrin::CalcOutcome& outcome) {
     for (const tavrin::TextUpdate& update : outcome.updates) {
         if (const char* label = labelOf(update.control)) {
-            m_results[label] = QString::fromStdString(update.text);
+            m_results[label] = QString::fromStdString(tavrin::inEnglish(update));
         }
     }
     if (outcome.message) {
-        m_messages << QString::fromStdString(*outcome.message);
+        m_messages << QString::fromStdString(tavrin::inEnglish(*outcome.message));
     }
 }

@@ -10,8 +10,8 @@
 namespace tavrin {
 
 /**
- * Experience gained in `hoursText` hours of the trick. Updates Text2 (minutes), Label1 (experience)
- * and Label4 (the hours as typed + " hours."): "0.1" under FireRedLeafGreen gives 6, 408, "0.1 hours.".
+ * Experience gained in `hoursText` hours of the trick. Updates Label1 (the experience) and Label4 (the hours as
+ * typed): "0.1" under FireRedLeafGreen gives "408" and "0.1 hours.".
  */
 CalcOutcome calculateByHours(std::string_view hoursText, GameVersion version, const NumberFormat& format);
 

@@ -4,6 +4,7 @@
 // name. No toolkit needed.
 #include "tavrin/calc_outcome.h"
 #include "tavrin/calculations.h"
+#include "tavrin/english_text.h"
 #include "tavrin/experience_tables.h"
 #include "tavrin/game_version.h"
 #include "tavrin/messages.h"
@@ -12,6 +13,7 @@
 #include "tavrin/number_text.h"
 #include "tavrin/pattern.h"
 #include "tavrin/phrases.h"
+#include "tavrin/plural_count.h"
 #include "tavrin/species_data.h"
 #include "tavrin/species_names.h"
 #include "tavrin/species_search.h"

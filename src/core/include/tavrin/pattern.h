@@ -5,10 +5,20 @@
 #include <string_view>
 
 /**
- * Marks an English text for translation and gives its Pattern; translates nothing. The window translates it by
- * its context, source and comment; lupdate finds it with `-tr-function-alias QT_TRANSLATE_NOOP3+=TAVRIN_TR_NOOP3`,
- * which makes the comment the text's comment for the translator.
+ * Mark an English text for translation and give its Pattern; they translate nothing. The window translates it by
+ * its context and source, and by the comment that TAVRIN_TR_NOOP3 adds to them. lupdate finds them with
+ * `-tr-function-alias QT_TRANSLATE_NOOP+=TAVRIN_TR_NOOP,QT_TRANSLATE_N_NOOP+=TAVRIN_TR_N_NOOP,
+ * QT_TRANSLATE_NOOP3+=TAVRIN_TR_NOOP3`. TAVRIN_TR_N_NOOP marks a text whose translation has plural forms, chosen
+ * by its figure %1; a `//:` comment before either of the first two is the translator's note on that text.
  */
+#define TAVRIN_TR_NOOP(context, source) \
+    ::tavrin::Pattern {                 \
+        context, source                 \
+    }
+#define TAVRIN_TR_N_NOOP(context, source) \
+    ::tavrin::Pattern {                   \
+        context, source, nullptr, true    \
+    }
 #define TAVRIN_TR_NOOP3(context, source, comment) \
     ::tavrin::Pattern {                           \
         context, source, comment                  \
@@ -20,7 +30,8 @@ namespace tavrin {
 struct Pattern {
     const char* context;  // the texts translated together: the labels of one result, or the messages
     const char* source;
-    const char* comment;  // for the translator: for a label, the whole sentence its result reads
+    const char* comment = nullptr;  // part of the text's identity, for the translator: when the message shows
+    bool counted = false;           // a translation words it in the plural form that its figure %1 takes
 };
 
 /**

@@ -33,98 +33,75 @@ enum class Phrase {
 };
 inline constexpr Phrase kLastPhrase = Phrase::HoursBeforeChoice;  // new phrases come before it, or take its place here
 
+/* TRANSLATOR ByHoursResult
+
+   The by-hours result, in 4 labels that read: You would gain | 408 | exp points in | 0.1 hours. Words may move
+   between the labels of a result; a lone space leaves a label empty.
+*/
+
+/* TRANSLATOR ByLevelResult
+
+   The by-level result, in 4 labels that read: You'd get to | level | 50 | in 30.64 hours. Words may move between
+   the labels of a result; a lone space leaves a label empty.
+*/
+
+/* TRANSLATOR HatchingResult
+
+   The hatching result, in 5 labels that read: Abra takes | 5120 steps | to hatch, so | it would take | 1.25 hours.
+   Before a species is chosen, labels 1, 2 and 5 read: takes | steps | hours., and labels 3 and 4 are those of the
+   result. Words may move between the labels of a result; a lone space leaves a label empty.
+*/
+
 constexpr Pattern patternOf(Phrase phrase) {
     switch (phrase) {
         case Phrase::YouWouldGain:
-            return TAVRIN_TR_NOOP3(
-                "ByHoursResult", "You would gain",
-                "By-hours result, label 1 of 4. The labels read: You would gain | 408 | exp points in | 0.1 hours. "
-                "Words may move between the labels; a lone space leaves a label empty.");
+            //: Label 1 of 4.
+            return TAVRIN_TR_NOOP("ByHoursResult", "You would gain");
         case Phrase::ExpGained:
-            return TAVRIN_TR_NOOP3(
-                "ByHoursResult", "%1",
-                "By-hours result, label 2 of 4: %1 is the experience points gained. The labels read: You would gain |"
-                " 408 | exp points in | 0.1 hours. Words may move between the labels; a lone space leaves a label "
-                "empty.");
+            //: Label 2 of 4: %1 is the experience points gained.
+            return TAVRIN_TR_NOOP("ByHoursResult", "%1");
         case Phrase::ExpPointsIn:
-            return TAVRIN_TR_NOOP3(
-                "ByHoursResult", "exp points in",
-                "By-hours result, label 3 of 4. The labels read: You would gain | 408 | exp points in | 0.1 hours. "
-                "Words may move between the labels; a lone space leaves a label empty.");
+            //: Label 3 of 4.
+            return TAVRIN_TR_NOOP("ByHoursResult", "exp points in");
         case Phrase::HoursRun:
-            return TAVRIN_TR_NOOP3(
-                "ByHoursResult", "%1 hours.",
-                "By-hours result, label 4 of 4: %1 is the hours as the player typed them. The labels read: You would "
-                "gain | 408 | exp points in | 0.1 hours. Words may move between the labels; a lone space leaves a "
-                "label empty.");
+            //: Label 4 of 4: %1 is the hours as the player typed them, which choose the plural form.
+            return TAVRIN_TR_N_NOOP("ByHoursResult", "%1 hours.");
         case Phrase::YoudGetTo:
-            return TAVRIN_TR_NOOP3(
-                "ByLevelResult", "You'd get to",
-                "By-level result, label 1 of 4. The labels read: You'd get to | level | 50 | in 30.64 hours. Words "
-                "may move between the labels; a lone space leaves a label empty.");
+            //: Label 1 of 4.
+            return TAVRIN_TR_NOOP("ByLevelResult", "You'd get to");
         case Phrase::Level:
-            return TAVRIN_TR_NOOP3(
-                "ByLevelResult", "level",
-                "By-level result, label 2 of 4. The labels read: You'd get to | level | 50 | in 30.64 hours. Words "
-                "may move between the labels; a lone space leaves a label empty.");
+            //: Label 2 of 4.
+            return TAVRIN_TR_NOOP("ByLevelResult", "level");
         case Phrase::LevelReached:
-            return TAVRIN_TR_NOOP3(
-                "ByLevelResult", "%1",
-                "By-level result, label 3 of 4: %1 is the desired level as the player typed it. The labels read: "
-                "You'd get to | level | 50 | in 30.64 hours. Words may move between the labels; a lone space leaves a"
-                " label empty.");
+            //: Label 3 of 4: %1 is the desired level as the player typed it.
+            return TAVRIN_TR_NOOP("ByLevelResult", "%1");
         case Phrase::HoursToLevel:
-            return TAVRIN_TR_NOOP3(
-                "ByLevelResult", "in %1 hours.",
-                "By-level result, label 4 of 4: %1 is the hours of the trick, with two decimals. The labels read: "
-                "You'd get to | level | 50 | in 30.64 hours. Words may move between the labels; a lone space leaves a"
-                " label empty.");
+            //: Label 4 of 4: %1 is the hours of the trick, with two decimals, which choose the plural form.
+            return TAVRIN_TR_N_NOOP("ByLevelResult", "in %1 hours.");
         case Phrase::SpeciesTakes:
-            return TAVRIN_TR_NOOP3(
-                "HatchingResult", "%1 takes",
-                "Hatching result, label 1 of 5: %1 is the species' name. The labels read: Abra takes | 5120 steps | "
-                "to hatch, so | it would take | 1.25 hours. Words may move between the labels; a lone space leaves a "
-                "label empty.");
+            //: Label 1 of 5: %1 is the species' name.
+            return TAVRIN_TR_NOOP("HatchingResult", "%1 takes");
         case Phrase::EggSteps:
-            return TAVRIN_TR_NOOP3(
-                "HatchingResult", "%1 steps",
-                "Hatching result, label 2 of 5: %1 is the egg steps. The labels read: Abra takes | 5120 steps | to "
-                "hatch, so | it would take | 1.25 hours. Words may move between the labels; a lone space leaves a "
-                "label empty.");
+            //: Label 2 of 5: %1 is the egg steps.
+            return TAVRIN_TR_NOOP("HatchingResult", "%1 steps");
         case Phrase::ToHatchSo:
-            return TAVRIN_TR_NOOP3(
-                "HatchingResult", "to hatch, so",
-                "Hatching result, label 3 of 5. The labels read: Abra takes | 5120 steps | to hatch, so | it would "
-                "take | 1.25 hours. Words may move between the labels; a lone space leaves a label empty.");
+            //: Label 3 of 5.
+            return TAVRIN_TR_NOOP("HatchingResult", "to hatch, so");
         case Phrase::ItWouldTake:
-            return TAVRIN_TR_NOOP3(
-                "HatchingResult", "it would take",
-                "Hatching result, label 4 of 5. The labels read: Abra takes | 5120 steps | to hatch, so | it would "
-                "take | 1.25 hours. Words may move between the labels; a lone space leaves a label empty.");
+            //: Label 4 of 5.
+            return TAVRIN_TR_NOOP("HatchingResult", "it would take");
         case Phrase::HoursToHatch:
-            return TAVRIN_TR_NOOP3(
-                "HatchingResult", "%1 hours.",
-                "Hatching result, label 5 of 5: %1 is the hours of the trick, with two decimals. The labels read: "
-                "Abra takes | 5120 steps | to hatch, so | it would take | 1.25 hours. Words may move between the "
-                "labels; a lone space leaves a label empty.");
+            //: Label 5 of 5: %1 is the hours of the trick, with two decimals, which choose the plural form.
+            return TAVRIN_TR_N_NOOP("HatchingResult", "%1 hours.");
         case Phrase::SpeciesBeforeChoice:
-            return TAVRIN_TR_NOOP3(
-                "HatchingResult", "takes",
-                "Hatching result before a species is chosen, label 1 of 5. Labels 3 and 4 are those of the result. "
-                "The labels read: takes | steps | to hatch, so | it would take | hours. Words may move between the "
-                "labels; a lone space leaves a label empty.");
+            //: Label 1 of 5, before a species is chosen.
+            return TAVRIN_TR_NOOP("HatchingResult", "takes");
         case Phrase::StepsBeforeChoice:
-            return TAVRIN_TR_NOOP3(
-                "HatchingResult", "steps",
-                "Hatching result before a species is chosen, label 2 of 5. Labels 3 and 4 are those of the result. "
-                "The labels read: takes | steps | to hatch, so | it would take | hours. Words may move between the "
-                "labels; a lone space leaves a label empty.");
+            //: Label 2 of 5, before a species is chosen.
+            return TAVRIN_TR_NOOP("HatchingResult", "steps");
         case Phrase::HoursBeforeChoice:
-            return TAVRIN_TR_NOOP3(
-                "HatchingResult", "hours.",
-                "Hatching result before a species is chosen, label 5 of 5. Labels 3 and 4 are those of the result. "
-                "The labels read: takes | steps | to hatch, so | it would take | hours. Words may move between the "
-                "labels; a lone space leaves a label empty.");
+            //: Label 5 of 5, before a species is chosen.
+            return TAVRIN_TR_NOOP("HatchingResult", "hours.");
     }
     return {};
 }
