@@ -34,7 +34,7 @@
     <message>
         <source>exp points in</source>
         <extracomment>Label 3 of 4.</extracomment>
-        <translation>Points Exp. en</translation>
+        <translation>points Exp. en</translation>
     </message>
     <message numerus="yes">
         <source>%1 hours.</source>
