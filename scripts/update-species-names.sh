@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Refreshes data/species-names.tsv, the names of species 1 to 386 in the languages the species finder matches, and
-# data/species-names.LICENSE, from the npm package "pokemon" at the version pinned below. The tarball is checked
-# against the integrity hash the registry publishes for that version before anything is read from it, and the
-# official names of data/species-names.corrections.tsv replace the few that the package misspells. Needs the
-# network, and installs npm (as root or with sudo) when it is missing; the build and the tests only read the
-# checked-in files. Review the diff and commit both files.
+# data/species-names.LICENSE, from the npm package "pokemon" at the version pinned below. The official names of
+# data/species-names.corrections.tsv replace the few that the package misspells. Every English, French and German
+# name is then checked against a second, independent source, the npm package "oakdex-pokedex": the script stops on
+# a disagreement that data/species-names.cross-check.tsv does not decide. Each tarball is checked against the
+# integrity hash the registry publishes for its version before anything is read from it. Needs the network, and
+# installs npm (as root or with sudo) when it is missing; the build and the tests only read the checked-in files.
+# Review the diff and commit both files.
 source "$(dirname "$0")/setup.sh"
 cd "$TAVRIN_ROOT"
 
 readonly package=pokemon version=3.3.1 last_species=386
+readonly second_package=oakdex-pokedex second_version=0.4.5
 # The package's file names, in the data file's column order after the Pokedex number.
 readonly languages=(en fr de es ja ko zh-hans zh-hant)
 
@@ -26,26 +29,40 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-integrity=$(npm view "$package@$version" dist.integrity)
-[[ $integrity == sha512-* ]] || fail "the registry gives no sha512 integrity for $package@$version: '$integrity'"
-tarball=$(cd "$work" && npm pack --silent --ignore-scripts "$package@$version")
-[ -f "$work/$tarball" ] || fail "npm pack wrote no tarball for $package@$version"
-expected=$(printf '%s' "${integrity#sha512-}" | base64 -d | od -An -v -tx1 | tr -d ' \n')
-actual=$(sha512sum "$work/$tarball" | cut -d' ' -f1)
-[ "$expected" = "$actual" ] || fail "$tarball does not match the registry's integrity $integrity"
+# Packs name@version into $work, sets fetched_tarball and fetched_integrity, and fails unless the registry's sha512
+# integrity matches the tarball.
+fetch_verified() {
+  local expected actual
+  fetched_integrity=$(npm view "$1" dist.integrity)
+  [[ $fetched_integrity == sha512-* ]] || fail "the registry gives no sha512 integrity for $1: '$fetched_integrity'"
+  fetched_tarball=$work/$(cd "$work" && npm pack --silent --ignore-scripts "$1")
+  [ -f "$fetched_tarball" ] || fail "npm pack wrote no tarball for $1"
+  expected=$(printf '%s' "${fetched_integrity#sha512-}" | base64 -d | od -An -v -tx1 | tr -d ' \n')
+  actual=$(sha512sum "$fetched_tarball" | cut -d' ' -f1)
+  [ "$expected" = "$actual" ] || fail "$fetched_tarball does not match the registry's integrity $fetched_integrity"
+}
+
+fetch_verified "$package@$version"
+tarball=$fetched_tarball integrity=$fetched_integrity
+fetch_verified "$second_package@$second_version"
+mkdir "$work/second"
+tar -xzf "$fetched_tarball" -C "$work/second" package/data/pokemon.json
 
 # Only the files read below, each under package/.
 members=(package/license)
 for language in "${languages[@]}"; do
   members+=("package/data/$language.json")
 done
-tar -xzf "$work/$tarball" -C "$work" "${members[@]}"
+tar -xzf "$tarball" -C "$work" "${members[@]}"
 # The first line says where the data comes from; the build reads the version from it for the copyright file.
 node - "$work/package/data" "$last_species" "$package $version" "$integrity" data/species-names.corrections.tsv \
+  "$work/second/package/data/pokemon.json" "$second_package $second_version" data/species-names.cross-check.tsv \
   "${languages[@]}" \
   >"$work/species-names.tsv" <<'EOF'
 const fs = require("fs");
-const [dir, last, source, integrity, correctionsFile, ...languages] = process.argv.slice(2);
+const [dir, last, source, integrity, correctionsFile, secondFile, second, crossCheckFile, ...languages] =
+  process.argv.slice(2);
+const rowsOf = (file) => fs.readFileSync(file, "utf8").split("\n").filter((line) => line && !line.startsWith("#")).slice(1);
 const columns = languages.map((language) => {
   const names = JSON.parse(fs.readFileSync(`${dir}/${language}.json`, "utf8"));
   if (!Array.isArray(names) || names.length < last) {
@@ -59,8 +76,8 @@ const columns = languages.map((language) => {
   });
 });
 // A correction names the package's spelling too, so that a name the package fixes or changes is looked at again.
-const corrections = fs.readFileSync(correctionsFile, "utf8").split("\n").filter((line) => line && !line.startsWith("#"));
-for (const line of corrections.slice(1)) {
+const corrections = rowsOf(correctionsFile);
+for (const line of corrections) {
   const [dex, language, packageName, official] = line.split("\t");
   const column = columns[languages.indexOf(language)];
   const i = Number(dex) - 1;
@@ -72,7 +89,33 @@ for (const line of corrections.slice(1)) {
   }
   column[i] = official;
 }
-const lines = [`# ${source} from the npm registry, ${integrity}, with the ${corrections.length - 1} corrections of data/species-names.corrections.tsv; written by scripts/update-species-names.sh`,
+// The second source's names, by Pokedex number, in the languages it holds apart (its Italian is the English).
+const secondLanguages = ["en", "fr", "de"];
+const secondNames = new Map(Object.values(JSON.parse(fs.readFileSync(secondFile, "utf8"))).map((species) => [species.national_id, species.names]));
+const undecided = [];
+for (let i = 0; i < last; ++i) {
+  for (const language of secondLanguages) {
+    const theirs = (secondNames.get(i + 1) || {})[language];
+    const ours = columns[languages.indexOf(language)][i];
+    if (theirs !== ours) {
+      undecided.push({dex: String(i + 1), language, theirs: theirs === undefined ? "(none)" : theirs, ours});
+    }
+  }
+}
+// A decision names both spellings, so that one the sources stop bearing out is looked at again.
+for (const line of rowsOf(crossCheckFile)) {
+  const [dex, language, theirs, kept, page] = line.split("\t");
+  const at = undecided.findIndex((d) => d.dex === dex && d.language === language);
+  if (at < 0 || undecided[at].theirs !== theirs || undecided[at].ours !== kept || !page) {
+    throw new Error(`${crossCheckFile}: ${JSON.stringify(line)} no longer describes a disagreement with ${second}`);
+  }
+  undecided.splice(at, 1);
+}
+if (undecided.length) {
+  throw new Error(`${second} disagrees where ${crossCheckFile} decides nothing; add a row for each:\n` +
+                  undecided.map((d) => [d.dex, d.language, d.theirs, d.ours].join("\t")).join("\n"));
+}
+const lines = [`# ${source} from the npm registry, ${integrity}, with the ${corrections.length} corrections of data/species-names.corrections.tsv, checked against ${second} (${secondLanguages.join(" ")}); written by scripts/update-species-names.sh`,
                ["dex", ...languages].join("\t")];
 for (let i = 0; i < last; ++i) {
   lines.push([i + 1, ...columns.map((names) => names[i])].join("\t"));

@@ -78,8 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PinnedName{"korean_last", 386, NameLanguage::Korean, "테오키스"},
                       PinnedName{"simplified_chinese", 1, NameLanguage::SimplifiedChinese, "妙蛙种子"},
                       PinnedName{"simplified_chinese_nidoran_f", 29, NameLanguage::SimplifiedChinese, "尼多兰"},
+                      PinnedName{"simplified_chinese_primeape", 57, NameLanguage::SimplifiedChinese, "火暴猴"},
+                      PinnedName{"simplified_chinese_numeral", 233, NameLanguage::SimplifiedChinese, "多边兽Ⅱ"},
                       PinnedName{"traditional_chinese", 1, NameLanguage::TraditionalChinese, "妙蛙種子"},
-                      PinnedName{"traditional_chinese_nidoran_f", 29, NameLanguage::TraditionalChinese, "尼多蘭"}),
+                      PinnedName{"traditional_chinese_nidoran_f", 29, NameLanguage::TraditionalChinese, "尼多蘭"},
+                      PinnedName{"traditional_chinese_typhlosion", 157, NameLanguage::TraditionalChinese, "火爆獸"},
+                      PinnedName{"traditional_chinese_numeral", 233, NameLanguage::TraditionalChinese, "多邊獸Ⅱ"}),
     RowName{});
 
 struct ListNameCase {
