@@ -2,13 +2,32 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
+#include <QtMath>
 
 namespace tavrin::ui {
+namespace {
+
+// Rows one line of the list's own font high, whatever font draws the entries: a fallback's taller line, Noto
+// CJK's for kana, would show fewer rows than the list was drawn for, and the last cut. Its kana fit the line whole.
+class OneLineRows : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(qCeil(QFontMetricsF(option.font).height()));
+        return size;
+    }
+};
+
+}  // namespace
 
 ChoiceList::ChoiceList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     // One line of one font each: measuring the first entry spares measuring every entry on each layout and paint.
     setUniformItemSizes(true);
+    setItemDelegate(new OneLineRows(this));
 }
 
 void ChoiceList::choose(int row) {
