@@ -61,7 +61,7 @@ void endOnWholeRow(QListView* list, const QWidget* field) {
         return;  // no room for one row; the cut one beats none
     }
     QRect place = list->geometry();
-    const bool above = place.bottom() < field->mapToGlobal(QPoint(0, 0)).y();
+    const bool above = place.top() < field->mapToGlobal(QPoint(0, 0)).y();
     const int bottom = place.bottom();
     place.setHeight(rows * rowHeight + frame);
     if (above) {
