@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QTest>
+#include <QTextLayout>
 #include <QTextStream>
 #include <QTranslator>
 
@@ -70,6 +71,14 @@ class LongTranslator : public QTranslator {
     static QString thrice(const QString& text) { return QStringList{text, text, text}.join(QLatin1Char(' ')); }
 };
 
+qreal lineHeight(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line.height();
+}
+
 class Checker {
   public:
     explicit Checker(QString language) : m_language(std::move(language)) {}
@@ -89,7 +98,8 @@ class Checker {
 
     /**
      * `list` shows as many whole rows as it does in English, and no more of the next: the rows of an English name,
-     * in the list's font, measure what English shows.
+     * in the list's font, measure what English shows. A text set in a taller line than its row, kana in Noto CJK's,
+     * reaches the row's top, and shows nothing where the list's edge cuts the row.
      */
     void wholeRows(const QListWidget* list, const QString& state) {
         QListWidget english;
@@ -106,6 +116,22 @@ class Checker {
                            .arg(height / englishRow)
                            .arg(height % englishRow),
                        state);
+        }
+        const int cut = height / row * row;
+        const QListWidgetItem* cutRow = list->itemAt(0, cut);
+        if (cutRow == nullptr || lineHeight(cutRow->text(), list->font()) <= row) {
+            return;
+        }
+        const QImage shown = list->viewport()->grab().toImage();
+        for (int y = cut; y < std::min(height, shown.height()); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixel(x, y) != shown.pixel(0, cut)) {
+                    reportOnce(
+                        text_room::nameOf(list) + QStringLiteral(": the row cut at its foot shows some of its text"),
+                        state);
+                    return;
+                }
+            }
         }
     }
 
