@@ -11,7 +11,7 @@
     <message>
         <source>About Tavrin</source>
         <extracomment>The window&apos;s title; Tavrin is the program&apos;s name.</extracomment>
-        <translation>Acerca de Tavrin</translation>
+        <translation>Acerca de</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,7 @@
     <message>
         <source>About Tavrin</source>
         <extracomment>The window&apos;s title; Tavrin is the program&apos;s name.</extracomment>
-        <translation>À propos de Tavrin</translation>
+        <translation>À propos</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,7 @@
     <message>
         <source>About Tavrin</source>
         <extracomment>The window&apos;s title; Tavrin is the program&apos;s name.</extracomment>
-        <translation>Informazioni su Tavrin</translation>
+        <translation>Informazioni</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QTextLayout>
+#include <QtMath>
 
 #include "ui/help/white_line.h"
 #include "ui/shared/clickable_label.h"
@@ -10,6 +12,18 @@
 
 namespace tavrin::ui {
 namespace {
+
+// A font that lends a caption glyphs its own lacks, Noto CJK for kana and kanji, lends its taller line too, which
+// sets the text lower than the window was drawn for: a topic over a separator would sit on it. Lifted by half the
+// difference, the text keeps the middle of its font's own line, and a Latin caption stays where it is.
+void keepLineMiddle(QLabel* label) {
+    QTextLayout layout(label->text(), label->font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const qreal taller = line.ascent() + line.descent() - QFontMetricsF(label->font()).height();
+    label->move(label->x(), label->y() - qRound(taller / 2));
+}
 
 QLabel* addLabel(QWidget* window, const HelpRow& row, const char* context) {
     // A view of a caption, such as the home page's address without its slash, need not end where the text does.
@@ -27,6 +41,9 @@ QLabel* addLabel(QWidget* window, const HelpRow& row, const char* context) {
             label->setAutoFillBackground(row.look == HelpLook::Caption);
             break;
         case HelpLook::Topic:
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            keepLineMiddle(label);
+            break;
         case HelpLook::TopicText:
         case HelpLook::Line:
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,14 +1,57 @@
 #include "ui/main/choice_list.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <QtMath>
 
 namespace tavrin::ui {
+namespace {
+
+// The height of the line that `row`'s text is set in, with the line of any fallback font that draws some of it.
+qreal lineHeight(const QStyleOptionViewItem& row) {
+    QTextLayout layout(row.text, row.font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line.height();
+}
+
+// Rows one line of the list's own font high, whatever font draws the entries: a fallback's taller line, Noto
+// CJK's for kana, would show fewer rows than the list was drawn for, and the last cut. Its kana fit the line whole.
+// Set in such a taller line, the text fills its row from the top: where the list's lower edge cuts the row, the
+// marks above the kana would show, and read as a cut row, so that row shows no text.
+class OneLineRows : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(qCeil(QFontMetricsF(option.font).height()));
+        return size;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem row = option;
+        initStyleOption(&row, index);
+        const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+        if (view && !view->viewport()->rect().contains(option.rect) && lineHeight(row) > option.rect.height()) {
+            row.text.clear();
+        }
+        const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &row, painter, option.widget);
+    }
+};
+
+}  // namespace
 
 ChoiceList::ChoiceList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     // One line of one font each: measuring the first entry spares measuring every entry on each layout and paint.
     setUniformItemSizes(true);
+    setItemDelegate(new OneLineRows(this));
 }
 
 void ChoiceList::choose(int row) {

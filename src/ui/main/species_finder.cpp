@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -47,6 +48,26 @@ QString unlistedNote(SpeciesPanel panel) {
 QString noMatchNote() {
     //: Said at the right end of the find field, beside what was typed, when no name matches it.
     return QCoreApplication::translate("SpeciesFinder", "No species matches");
+}
+
+// The popup's height less what shows part of a row: the completer allows room for a thicker frame than the style's,
+// and cuts the popup where the screen ends. A popup above the field keeps its lower edge against it.
+void endOnWholeRow(QListView* list, const QWidget* field) {
+    const int rowHeight = list->sizeHintForRow(0);
+    const QScrollBar* across = list->horizontalScrollBar();
+    const int frame = 2 * list->frameWidth() + (across->isVisible() ? across->height() : 0);
+    const int rows = rowHeight > 0 ? (list->height() - frame) / rowHeight : 0;
+    if (rows == 0) {
+        return;  // no room for one row; the cut one beats none
+    }
+    QRect place = list->geometry();
+    const bool above = place.top() < field->mapToGlobal(QPoint(0, 0)).y();
+    const int bottom = place.bottom();
+    place.setHeight(rows * rowHeight + frame);
+    if (above) {
+        place.moveBottom(bottom);
+    }
+    list->setGeometry(place);
 }
 
 }  // namespace
@@ -129,9 +150,10 @@ void SpeciesFinder::showPopup() {
     if (m_matches->rowCount() == 0) {
         return;
     }
-    QAbstractItemView* list = popup();
+    auto* list = static_cast<QListView*>(popup());
     const int popupWidth = std::max(width(), list->fontMetrics().averageCharWidth() * kPopupCharacters);
     m_completer->complete(QRect(0, 0, popupWidth, height()));
+    endOnWholeRow(list, this);
     const int first = m_matches->firstPickableRow();
     list->setCurrentIndex(first >= 0 ? m_completer->completionModel()->index(first, 0) : QModelIndex());
 }

@@ -1,6 +1,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -91,6 +92,8 @@ class SpeciesFinderTest : public QObject {
     void escapeClosesWithoutAPick();
     void leavingTheFieldClosesIt();
     void popupEntriesAreReadable();
+    void popupEndsOnAWholeRowBesideTheField_data();
+    void popupEndsOnAWholeRowBesideTheField();
     void aSpeciesInSeveralListsNamesEachGroup();
     void eachOpeningStartsWithoutUndo();
 };
@@ -293,6 +296,39 @@ void SpeciesFinderTest::aSpeciesInSeveralListsNamesEachGroup() {
     QCOMPARE(model.index(0, 0).data().toString(), "Donphan (1,000,000 EXP)");
     QCOMPARE(model.index(1, 0).data().toString(), "Donphan (1,250,000 EXP)");
     QCOMPARE(model.pickAt(1), (tavrin::ListRow{1, 1}));
+}
+
+void SpeciesFinderTest::popupEndsOnAWholeRowBesideTheField_data() {
+    QTest::addColumn<bool>("nearScreenBottom");
+    QTest::newRow("below the field") << false;
+    QTest::newRow("above the field, with no room below") << true;
+}
+
+// The popup shows whole rows and no part of the next, as many as fit, and still touches the field where it opens
+// above it.
+void SpeciesFinderTest::popupEndsOnAWholeRowBesideTheField() {
+    QFETCH(bool, nearScreenBottom);
+    FinderWindow w;
+    if (nearScreenBottom) {
+        const QRect screen = w.window.screen()->availableGeometry();
+        w.window.move(w.window.x(), screen.bottom() - w.finder->geometry().bottom() - 20);
+        QTRY_VERIFY(w.finder->mapToGlobal(QPoint(0, w.finder->height())).y() > screen.bottom() - 40);
+    }
+    w.open(SpeciesPanel::ByLevel);
+    w.type("pi");  // more matches than the popup shows
+    QAbstractItemView* popup = w.finder->popup();
+    QVERIFY(popup->model()->rowCount() > 8);
+    QCOMPARE(popup->viewport()->height(), 8 * popup->sizeHintForRow(0));
+    const int fieldTop = w.finder->mapToGlobal(QPoint(0, 0)).y();
+    const int fieldBottom = fieldTop + w.finder->height() - 1;
+    const QRect place = popup->geometry();
+    if (nearScreenBottom) {
+        QVERIFY2(place.bottom() >= fieldTop - 1 && place.bottom() <= fieldTop,
+                 qPrintable(QString::number(place.bottom())));
+    } else {
+        QVERIFY2(place.top() >= fieldBottom && place.top() <= fieldBottom + 1,
+                 qPrintable(QString::number(place.top())));
+    }
 }
 
 QTEST_MAIN(SpeciesFinderTest)

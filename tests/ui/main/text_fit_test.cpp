@@ -1,10 +1,13 @@
 // Every text fits its control in every language shipped: each window is built in a process of its own that speaks
 // the language as main() makes it speak, shows every panel, state, topic and message, and measures each text
-// against its room. Access keys are unique within each menu, the menu bar and each window.
+// against its room. Access keys are unique within each menu, the menu bar and each window. Each list shows as many
+// whole rows as in English, the finder's popup whole rows only, no text touches a help window's separators, and
+// each window's title fits a title bar.
 //
 // A translation made up here, with every text three times as long and every access key on one letter, shows the test
 // catches what a translation could break.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeySequence>
@@ -12,9 +15,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
+#include <QTextLayout>
 #include <QTextStream>
 #include <QTranslator>
 
@@ -26,6 +31,7 @@
 #include "ui/main/phrase_text.h"
 #include "ui/main/species_finder.h"
 #include "ui/shared/application_setup.h"
+#include "ui/shared/look.h"
 #include "ui/shared/translations.h"
 #include "window_system.h"
 
@@ -35,6 +41,11 @@ namespace {
 
 const char* const kLanguageVariable = "TAVRIN_FIT_LANGUAGE";
 const QString kLongTranslation = QStringLiteral("test-long");
+
+// What a title bar's buttons take of the window's width. Openbox's default theme, as Debian ships it, centres the
+// title over the whole bar and keeps it clear of the three buttons on the right, 52 px: twice that is kept off,
+// which leaves the About window's title the 103 px that Openbox shows of it.
+constexpr int kTitleBarReserve = 104;
 
 // ---- What the child process checks ------------------------------------------------------------------------------
 
@@ -60,6 +71,14 @@ class LongTranslator : public QTranslator {
     static QString thrice(const QString& text) { return QStringList{text, text, text}.join(QLatin1Char(' ')); }
 };
 
+qreal lineHeight(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line.height();
+}
+
 class Checker {
   public:
     explicit Checker(QString language) : m_language(std::move(language)) {}
@@ -70,6 +89,107 @@ class Checker {
         text_room::Measure measure(/*wrappedLabels=*/true);
         measure.controlsOf(root);
         report(measure, state);
+        for (const QListWidget* list : root->findChildren<QListWidget*>()) {
+            if (text_room::isShownControl(list)) {
+                wholeRows(list, state);
+            }
+        }
+    }
+
+    /**
+     * `list` shows as many whole rows as it does in English, and no more of the next: the rows of an English name,
+     * in the list's font, measure what English shows. A text set in a taller line than its row, kana in Noto CJK's,
+     * reaches the row's top, and shows nothing where the list's edge cuts the row.
+     */
+    void wholeRows(const QListWidget* list, const QString& state) {
+        QListWidget english;
+        english.setFont(list->font());
+        english.addItem(QStringLiteral("Bulbasaur"));
+        const int height = list->viewport()->height();
+        const int row = list->visualItemRect(list->item(0)).height();
+        const int englishRow = english.sizeHintForRow(0);
+        if (height / row != height / englishRow || height % row > height % englishRow) {
+            reportOnce(QStringLiteral("%1: shows %2 whole rows and %3 px of the next, in English %4 and %5 px")
+                           .arg(text_room::nameOf(list))
+                           .arg(height / row)
+                           .arg(height % row)
+                           .arg(height / englishRow)
+                           .arg(height % englishRow),
+                       state);
+        }
+        const int cut = height / row * row;
+        const QListWidgetItem* cutRow = list->itemAt(0, cut);
+        if (cutRow == nullptr || lineHeight(cutRow->text(), list->font()) <= row) {
+            return;
+        }
+        const QImage shown = list->viewport()->grab().toImage();
+        for (int y = cut; y < std::min(height, shown.height()); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixel(x, y) != shown.pixel(0, cut)) {
+                    reportOnce(
+                        text_room::nameOf(list) + QStringLiteral(": the row cut at its foot shows some of its text"),
+                        state);
+                    return;
+                }
+            }
+        }
+    }
+
+    /** The finder's popup ends on a whole row. */
+    void popupRows(const QAbstractItemView* popup, const QString& state) {
+        const int height = popup->viewport()->height();
+        const int row = popup->sizeHintForRow(0);
+        if (height % row != 0) {
+            fail(QStringLiteral("finder's popup: shows %1 whole rows and %2 px of the next (%3)")
+                     .arg(height / row)
+                     .arg(height % row)
+                     .arg(state));
+        }
+    }
+
+    /**
+     * No text of `window` touches one of its separators, the white lines across it: the pixels just above and below
+     * each show the window's colour, but where a line down crosses.
+     */
+    void clearOfSeparators(QWidget* window, const QString& state) {
+        const QImage image = window->grab().toImage();
+        const QList<QWidget*> lines = window->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^Line\\d+$")));
+        const auto crossed = [&lines](int x) {
+            return std::ranges::any_of(lines, [x](const QWidget* l) { return l->width() == 1 && l->x() == x; });
+        };
+        for (const QWidget* line : lines) {
+            if (line->height() != 1) {
+                continue;
+            }
+            const int last = std::min(line->geometry().right(), image.width() - 1);
+            for (const int y : {line->y() - 1, line->y() + 1}) {
+                for (int x = line->x(); y >= 0 && y < image.height() && x <= last; ++x) {
+                    if (!crossed(x) && image.pixel(x, y) != kWindowColour.rgb()) {
+                        reportOnce(QStringLiteral("%1/%2: a text touches it at (%3, %4)")
+                                       .arg(window->objectName(), line->objectName())
+                                       .arg(x)
+                                       .arg(y),
+                                   state);
+                        break;
+                    }
+                }
+            }
+        }
+    }
+
+    /** `window`'s title fits its title bar, in the desktop's font made bold, as title bars draw it. */
+    void title(const QWidget* window) {
+        QFont font = QApplication::font();
+        font.setBold(true);
+        const int needed = QFontMetrics(font).horizontalAdvance(window->windowTitle());
+        const int room = window->width() - kTitleBarReserve;
+        if (needed > room) {
+            fail(QStringLiteral("title of %1: \"%2\" needs %3 px, the title bar of a window %4 px wide leaves %5")
+                     .arg(window->objectName(), window->windowTitle())
+                     .arg(needed)
+                     .arg(window->width())
+                     .arg(room));
+        }
     }
 
     void placeholder(const QLineEdit* box, const QString& state) {
@@ -133,14 +253,17 @@ class Checker {
     void fail(const QString& what) { m_failures << m_language + QStringLiteral(": ") + what; }
 
   private:
-    // Each text that does not fit once, in the first state that shows it.
     void report(const text_room::Measure& measure, const QString& state) {
         for (const text_room::Misfit& misfit : measure.misfits()) {
-            const QString what = misfit.describe();
-            if (!m_reported.contains(what)) {
-                m_reported.insert(what);
-                fail(what + QStringLiteral(" (") + state + QLatin1Char(')'));
-            }
+            reportOnce(misfit.describe(), state);
+        }
+    }
+
+    // Each fault once, in the first state that shows it.
+    void reportOnce(const QString& what, const QString& state) {
+        if (!m_reported.contains(what)) {
+            m_reported.insert(what);
+            fail(what + QStringLiteral(" (") + state + QLatin1Char(')'));
         }
     }
 
@@ -269,6 +392,8 @@ void checkFinder(const MainWindowDriver& w, Checker& checker) {
         return;  // no keyboard focus where the compositor has no seat; the offscreen run measures it
     }
     checker.placeholder(finder, QStringLiteral("finder, empty"));
+    QTest::keyClicks(finder, QStringLiteral("pi"));  // more matches than the popup shows
+    checker.popupRows(finder->popup(), QStringLiteral("\"pi\" typed"));
     QTest::keyClick(finder, Qt::Key_Escape);
 }
 
@@ -278,12 +403,16 @@ void checkHelpWindows(const MainWindowDriver& w, Checker& checker) {
     for (const char* topic : {"Label1", "Label3", "Label4", "Label5", "Label6", "Label7"}) {
         QTest::mouseClick(instructions->findChild<QWidget*>(QString::fromLatin1(topic)), Qt::LeftButton);
         checker.texts(instructions, QStringLiteral("topic ") + QString::fromLatin1(topic));
+        checker.clearOfSeparators(instructions, QStringLiteral("topic ") + QString::fromLatin1(topic));
     }
     checker.windowKeys(instructions);
+    checker.title(instructions);
     instructions->close();
     w.chooseMenuEntry("menuAbout");
     checker.texts(aboutWindow(), QStringLiteral("About"));
+    checker.clearOfSeparators(aboutWindow(), QStringLiteral("About"));
     checker.windowKeys(aboutWindow());
+    checker.title(aboutWindow());
     aboutWindow()->close();
 }
 
@@ -302,6 +431,7 @@ int runChild(int argc, char* argv[]) {
         MainWindowDriver w;
         checker.menus(w.window->menuBar());
         checker.windowKeys(w.window.get());
+        checker.title(w.window.get());
         checkCalculators(w, checker);
         checkHatching(w, checker);
         checkFinder(w, checker);
@@ -373,7 +503,8 @@ class TextFitTest : public QObject {
             "errorfix/errorfix:",
             "menu bar: \"&W File File File\" and \"&W Help Help Help\" share",
             "window Tavrin: \"&W File File File\" and \"&W Help Help Help\" share",
-            "menu &W File File File: \"&W FR / LG FR / LG FR / LG\" and \"&W R / S R / S R / S\" share"};
+            "menu &W File File File: \"&W FR / LG FR / LG FR / LG\" and \"&W R / S R / S R / S\" share",
+            "title of errorfix: \"About Tavrin About Tavrin About Tavrin\" needs"};
         if (!lacksASeat()) {  // the finder opens with the keyboard focus
             parts << "Tavrin/tavrin::ui::SpeciesFinder: \"Find a species";
         }
