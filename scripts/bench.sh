@@ -2,8 +2,12 @@
 # Builds the benchmarks in Release (preset bench, build/bench) and runs them: the core beside the C library; the
 # start-up of the main window beside an empty window of the same size, as whole processes, in English and, where
 # German is shipped, in German; each user action.
+# Then the program's own costs as callgrind counts them, which the machine's load does not move: the instructions from
+# the start to the first paint and of the switches to by level, offscreen and on an Xvfb screen, and the peak memory
+# at start-up, each held below the figure measured before the costs were brought down.
 # Prints every figure against its goal and fails when one is missed.
 source "$(dirname "$0")/setup.sh"
+source "$(dirname "$0")/displays.sh"
 cd "$TAVRIN_ROOT"
 
 install_missing_packages "${TAVRIN_ALL_PACKAGES[@]}"
@@ -62,5 +66,45 @@ rm -r "$runs"
 
 echo "== User actions, each under 1 ms"
 "$bench/tavrin_user_action_bench" 2>&1 | grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR || missed=1
+
+# instructions COMMAND...: the instructions callgrind counts for COMMAND, all of them or, for the switch harness,
+# those it collects.
+instructions() {
+  local out
+  out=$(mktemp)
+  valgrind --tool=callgrind --callgrind-out-file="$out" "$@" >/dev/null 2>&1
+  sed -n 's/^summary: \([0-9]*\).*/\1/p' "$out"
+  rm -f "$out"
+}
+
+# cost NAME MEASURED BEFORE BELOW: one line of the costs table; false unless MEASURED is at least BELOW under BEFORE.
+cost() {
+  awk -v name="$1" -v measured="$2" -v before="$3" -v below="$4" 'BEGIN {
+    met = measured <= before - below
+    printf "%-32s %12d %12d %+11d %11d  %s\n", name, measured, before, measured - before, -below, met ? "yes" : "NO"
+    exit met ? 0 : 1 }'
+}
+
+# costs PLATFORM STARTUP FIRST LATER: the three instruction counts on PLATFORM against the figures before.
+costs() {
+  local platform=$1
+  echo "-- $platform"
+  printf '%-32s %12s %12s %11s %11s  %s\n' "instructions" measured before change goal met
+  cost "start-up to first paint" \
+    "$(LC_ALL=C.UTF-8 QT_QPA_PLATFORM=$platform instructions "$bench/tavrin_startup_bench")" "$2" 1400000 || missed=1
+  cost "first switch to by level" "$(QT_QPA_PLATFORM=$platform instructions --collect-atstart=no \
+    "$bench/tavrin_switch_cost_bench" first)" "$3" 450000 || missed=1
+  cost "later switch, by hours to level" "$(QT_QPA_PLATFORM=$platform instructions --collect-atstart=no \
+    "$bench/tavrin_switch_cost_bench" later)" "$4" 60000 || missed=1
+}
+
+echo "== The program's own costs, counted by callgrind"
+memory=()
+for _ in 1 2 3 4 5; do memory+=("$(LC_ALL=C.UTF-8 start_up | cut -d' ' -f2)"); done
+printf '%-32s %12s %12s %11s %11s  %s\n' "peak memory at start-up, kB" measured before change goal met
+cost "median of 5" "$(printf '%s\n' "${memory[@]}" | median)" 29896 800 || missed=1
+costs offscreen 0 0 0
+export -f instructions cost costs
+with_x11 --no-window-manager bash -c 'missed=0; bench='"$bench"'; costs xcb 0 0 0; exit $missed' || missed=1
 
 exit $missed
