@@ -20,6 +20,7 @@
 #include "ui/main/choice_list.h"
 #include "ui/main/client_area.h"
 #include "ui/main/control_builder.h"
+#include "ui/main/logo_view.h"
 #include "ui/main/main_controls.h"
 #include "ui/main/phrase_text.h"
 #include "ui/main/species_finder.h"
@@ -49,13 +50,15 @@ MainWindow::MainWindow(NumberFormat format, QWidget* parent)
     : QMainWindow(parent),
       m_format(std::move(format)),
       m_naming(interfaceLanguage()),
-      m_client(new ClientArea(this)),
+      m_client(new QWidget(this)),
       m_programOptions(new QButtonGroup(this)),
       m_categories(new QButtonGroup(this)) {
     setObjectName(QStringLiteral("Tavrin"));
     setWindowTitle(QStringLiteral("Tavrin"));
     setWindowIcon(appIcon());
     applyDesignedPalette(this);
+    applyWindowLook(m_client);
+    m_client->installEventFilter(this);
     setCentralWidget(m_client);
     buildMenus();
     connect(m_programOptions, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
@@ -85,9 +88,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-// The menu bar keeps the desktop's font, which a theme may change once the window shows: the window then grows or
-// shrinks with the menu bar, so that the client area keeps its size.
+// The client area and the logo are plain widgets painted here. The menu bar keeps the desktop's font, which a theme
+// may change once the window shows: the window then grows or shrinks with the menu bar, so that the client area
+// keeps its size.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        if (watched == m_client) {
+            paintDividingLines(m_client);
+        } else if (watched == m_logoView) {
+            paintLogo(m_logoView, m_logo);
+        }
+    }
     if (watched == menuBar() && event->type() == QEvent::Resize && isVisible()) {
         const auto* resized = static_cast<const QResizeEvent*>(event);
         const int grown = resized->size().height() - resized->oldSize().height();
@@ -135,6 +146,10 @@ bool MainWindow::isBuilt(ProgramOption panel) const {
 
 // What the code does with the control of `row`: the typed pointer it keeps, the handler it connects.
 void MainWindow::attach(const ControlRow& row, QWidget* control) {
+    if (row.kind == ControlKind::Logo) {
+        m_logoView = control;
+        control->installEventFilter(this);
+    }
     switch (row.role) {
         case Role::ProgramOption:
             m_programOptions->addButton(static_cast<QRadioButton*>(control), static_cast<int>(row.selects));
