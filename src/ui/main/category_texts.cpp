@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "tavrin/experience_tables.h"
+#include "ui/main/main_window_text.h"
 #include "ui/shared/translations.h"
 
 namespace tavrin::ui {
@@ -15,7 +16,7 @@ QString levelHundredTotal(int category) {
 }
 
 QString categoryText(const char* pattern, int category) {
-    const QString text = QCoreApplication::translate("MainWindow", pattern);
+    const QString text = MainWindowText::tr(pattern);
     return text.contains(QLatin1String("%1")) ? text.arg(levelHundredTotal(category)) : text;
 }
 
