@@ -142,6 +142,7 @@ class BareWindow : public QObject {
   public:
     BareWindow() {
         m_window.setPalette(tavrin::ui::designedPalette());
+        m_window.setWindowIcon(tavrin::ui::appIcon());  // which an X11 window manager is sent in every size
         QMenu* file = m_window.menuBar()->addMenu(QStringLiteral("&File"));
         for (const char* version : {"FR / &LG", "&R / S"}) {
             file->addAction(QString::fromLatin1(version))->setCheckable(true);
