@@ -150,14 +150,14 @@ memory() {
 # start-up's, the first switch's and a later switch's instructions, offscreen and on the Xvfb screen.
 echo "== The program's own costs, counted by callgrind, against a bare Qt program that draws the same pixels"
 same_pixels offscreen || missed=1
-memory offscreen 29140 800
 costs offscreen 92592000 19634383 8001799
+memory offscreen 29140 800
 export -f instructions cost costs same_pixels peak_memory memory median start_up
 export bench
 with_x11 --no-window-manager bash -c 'missed=0
   same_pixels xcb || missed=1
-  memory xcb 32268 0
   costs xcb 105097225 19638652 7993316 reported
+  memory xcb 32268 0
   exit $missed' || missed=1
 
 exit $missed
