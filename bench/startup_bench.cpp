@@ -9,10 +9,12 @@
 #include <QMetaObject>
 #include <QStringList>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "ui/main/main_window.h"
 #include "ui/shared/application_setup.h"
+#include "ui/shared/program_application.h"
 #include "ui/shared/translations.h"
 
 namespace {
@@ -67,7 +69,7 @@ long peakResidentKilobytes() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    tavrin::ui::ProgramApplication app(argc, argv);
     const bool empty = app.arguments().contains("--empty");
     std::unique_ptr<QMainWindow> window = empty ? emptyWindow() : mainWindow(languageAsked(app.arguments()));
     QuitAtFirstPaint quitAtFirstPaint;
@@ -75,5 +77,6 @@ int main(int argc, char* argv[]) {
     window->show();
     const int status = QApplication::exec();
     std::printf("peak_rss_kb %ld\n", peakResidentKilobytes());
-    return status;
+    std::fflush(stdout);
+    std::_Exit(status);  // what follows the first paint, the teardown, is no part of the start-up
 }

@@ -2,8 +2,12 @@
 # Builds the benchmarks in Release (preset bench, build/bench) and runs them: the core beside the C library; the
 # start-up of the main window beside an empty window of the same size, as whole processes, in English and, where
 # German is shipped, in German; each user action.
+# Then the program's own costs as callgrind counts them, which the machine's load does not move: the instructions from
+# the start to the first paint and of the switches to by level, offscreen and on an Xvfb screen, and the peak memory
+# at start-up, each held below the figure measured before the costs were brought down.
 # Prints every figure against its goal and fails when one is missed.
 source "$(dirname "$0")/setup.sh"
+source "$(dirname "$0")/displays.sh"
 cd "$TAVRIN_ROOT"
 
 install_missing_packages "${TAVRIN_ALL_PACKAGES[@]}"
@@ -62,5 +66,98 @@ rm -r "$runs"
 
 echo "== User actions, each under 1 ms"
 "$bench/tavrin_user_action_bench" 2>&1 | grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR || missed=1
+
+# instructions COMMAND...: the instructions callgrind counts for COMMAND, all of them or, for the switch harnesses,
+# those they collect; the median of three runs, as the event loop's timers move a switch by some 20,000.
+instructions() {
+  local out run
+  out=$(mktemp)
+  for run in 1 2 3; do
+    valgrind --tool=callgrind --callgrind-out-file="$out" "$@" >/dev/null 2>&1
+    sed -n 's/^summary: \([0-9]*\).*/\1/p' "$out"
+  done | median
+  rm -f "$out"
+}
+
+# cost NAME TAVRIN BARE BEFORE BELOW: one line of the costs table, against the bare program and the figure before;
+# false unless TAVRIN is BELOW under BEFORE, or down to the bare program's figure where that lies higher: the bare
+# program draws the same pixels, so nothing below it can be reached. BELOW 0 reports the line and checks nothing.
+cost() {
+  awk -v name="$1" -v tavrin="$2" -v bare="$3" -v before="$4" -v below="$5" 'BEGIN {
+    goal = before - below
+    if (goal < bare) goal = bare
+    met = below == 0 || tavrin <= goal
+    printf "%-32s %11d %11d %7.4fx %11d %+10d %11s  %s\n", name, tavrin, bare, tavrin / bare, before,
+           tavrin - before, below == 0 ? "reported" : sprintf("%d", goal), met ? "yes" : "NO"
+    exit met ? 0 : 1 }'
+}
+
+# costs PLATFORM STARTUP FIRST LATER [reported]: the three instruction counts on PLATFORM, Tavrin's and the bare
+# program's, against Tavrin's before its costs were brought down; checked unless `reported`.
+costs() {
+  local platform=$1 check=1
+  [ "${5:-}" != reported ] || check=0
+  echo "-- $platform"
+  printf '%-32s %11s %11s %8s %11s %10s %11s  %s\n' instructions Tavrin bare ratio before change goal met
+  cost "start-up to first paint" \
+    "$(LC_ALL=C.UTF-8 QT_QPA_PLATFORM=$platform instructions "$bench/tavrin_startup_bench")" \
+    "$(LC_ALL=C.UTF-8 QT_QPA_PLATFORM=$platform instructions "$bench/tavrin_bare_window" startup)" \
+    "$2" $((check * 1400000)) || missed=1
+  cost "first switch to by level" \
+    "$(QT_QPA_PLATFORM=$platform instructions --collect-atstart=no "$bench/tavrin_switch_cost_bench" first)" \
+    "$(QT_QPA_PLATFORM=$platform instructions --collect-atstart=no "$bench/tavrin_bare_window" first)" \
+    "$3" $((check * 450000)) || missed=1
+  cost "later switch, by hours to level" \
+    "$(QT_QPA_PLATFORM=$platform instructions --collect-atstart=no "$bench/tavrin_switch_cost_bench" later)" \
+    "$(QT_QPA_PLATFORM=$platform instructions --collect-atstart=no "$bench/tavrin_bare_window" later)" \
+    "$4" $((check * 60000)) || missed=1
+}
+
+# same_pixels PLATFORM: whether Tavrin and the bare program draw the first screen and the by-level panel alike.
+same_pixels() {
+  local dir status=0 shot
+  dir=$(mktemp -d)
+  mkdir "$dir/tavrin" "$dir/bare"
+  QT_QPA_PLATFORM=$1 "$bench/tavrin_switch_cost_bench" grab "$dir/tavrin" 2>/dev/null
+  QT_QPA_PLATFORM=$1 "$bench/tavrin_bare_window" grab "$dir/bare" 2>/dev/null
+  for shot in start by-level; do
+    if [ "$(compare -metric AE "$dir/tavrin/$shot.png" "$dir/bare/$shot.png" null: 2>&1)" != 0 ]; then
+      echo "$1: the bare program's $shot.png differs from Tavrin's" >&2
+      status=1
+    fi
+  done
+  rm -r "$dir"
+  return $status
+}
+
+# peak_memory PROGRAM ARGUMENTS...: the median of five runs' peak resident memory at start-up, in kB.
+peak_memory() {
+  local run
+  for run in 1 2 3 4 5; do
+    LC_ALL=C.UTF-8 "$@" 2>/dev/null | sed -n 's/^peak_rss_kb //p'
+  done | median
+}
+
+# memory PLATFORM BEFORE BELOW: the peak memory line, checked as cost checks the instructions.
+memory() {
+  printf '%-32s %11s %11s %8s %11s %10s %11s  %s\n' "peak memory at start-up, kB" Tavrin bare ratio before change \
+    goal met
+  cost "median of 5" "$(QT_QPA_PLATFORM=$1 peak_memory "$bench/tavrin_startup_bench")" \
+    "$(QT_QPA_PLATFORM=$1 peak_memory "$bench/tavrin_bare_window" startup)" "$2" "$3" || missed=1
+}
+
+# The figures before the costs were brought down, measured here in this Release build: peak memory in kB, then the
+# start-up's, the first switch's and a later switch's instructions, offscreen and on the Xvfb screen.
+echo "== The program's own costs, counted by callgrind, against a bare Qt program that draws the same pixels"
+same_pixels offscreen || missed=1
+costs offscreen 92592000 19634383 8001799
+memory offscreen 29140 800
+export -f instructions cost costs same_pixels peak_memory memory median start_up
+export bench
+with_x11 --no-window-manager bash -c 'missed=0
+  same_pixels xcb || missed=1
+  costs xcb 105097225 19638652 7993316 reported
+  memory xcb 32268 0
+  exit $missed' || missed=1
 
 exit $missed

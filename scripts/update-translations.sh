@@ -18,8 +18,9 @@ if [ $# -eq 0 ]; then
 fi
 
 # No source locations: a line that moves does not change the files. The core marks its texts with macros of its
-# own, read as Qt's QT_TRANSLATE_NOOP, QT_TRANSLATE_N_NOOP (plural forms) and QT_TRANSLATE_NOOP3.
+# own, read as Qt's QT_TRANSLATE_NOOP, QT_TRANSLATE_N_NOOP (plural forms) and QT_TRANSLATE_NOOP3, and the main
+# window's table with MainWindowText::trNoop, read as tr().
 cd "$TAVRIN_ROOT"
 "$LUPDATE" -silent -locations none -no-ui-lines -source-language en -extensions cpp,h \
   -tr-function-alias QT_TRANSLATE_NOOP+=TAVRIN_TR_NOOP,QT_TRANSLATE_N_NOOP+=TAVRIN_TR_N_NOOP \
-  -tr-function-alias QT_TRANSLATE_NOOP3+=TAVRIN_TR_NOOP3 src -ts "$@"
+  -tr-function-alias QT_TRANSLATE_NOOP3+=TAVRIN_TR_NOOP3,tr+=trNoop src -ts "$@"

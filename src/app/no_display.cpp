@@ -15,6 +15,7 @@
 #include "app/start_texts.h"
 #include "app/wayland_refusal.h"
 #include "app/x11_visual.h"
+#include "ui/shared/program_application.h"
 #include "ui/shared/x11_visuals.h"
 
 namespace tavrin::app {
@@ -143,7 +144,7 @@ std::unique_ptr<QApplication> openApplication(int& argc, char** argv) {
     endIfWaylandRefuses(argc, argv, environment);
     const std::optional<unsigned> visual = visualAskedFor(argc, argv);
     hold().passOn = qInstallMessageHandler(holdUntilOpened);
-    auto application = std::make_unique<QApplication>(argc, argv);
+    std::unique_ptr<QApplication> application = std::make_unique<ui::ProgramApplication>(argc, argv);
     endUnlessWindowsCanShow(visual);
     release();
     return application;

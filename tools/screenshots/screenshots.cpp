@@ -12,6 +12,7 @@
 #include "ui/main/species_naming.h"
 #include "ui/shared/application_setup.h"
 #include "ui/shared/message_box.h"
+#include "ui/shared/program_application.h"
 #include "ui/shared/translations.h"
 
 namespace {
@@ -61,7 +62,7 @@ void saveHelpWindows(const MainWindowDriver& driver, const QDir& folder) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    tavrin::ui::ProgramApplication app(argc, argv);
     tavrin::ui::setUpApplication();  // as the program starts, so that -style and the desktop's theme reach it alike
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     QDir().mkpath(folder.path());

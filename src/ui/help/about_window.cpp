@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QWidget>
 #include <string_view>
 
 #include "ui/help/fixed_window.h"
@@ -29,11 +30,13 @@ constexpr HelpRow kRows[] = {
 
 }  // namespace
 
-AboutWindow::AboutWindow() : QWidget(nullptr, kFixedWindowFlags) {
+QWidget* makeAboutWindow() {
+    auto* window = new QWidget(nullptr, kFixedWindowFlags);
     //: The window's title; Tavrin is the program's name.
-    setUpFixedWindow(this, "errorfix", QCoreApplication::translate("About", "About Tavrin"), kClientArea);
-    QLabel* version = addHelpRows(this, kRows, "About").front().label;
+    setUpFixedWindow(window, "errorfix", QCoreApplication::translate("About", "About Tavrin"), kClientArea);
+    QLabel* version = addHelpRows(window, kRows, "About").front().label;
     version->setText(version->text().arg(QLatin1String(kShortVersion)));
+    return window;
 }
 
 }  // namespace tavrin::ui

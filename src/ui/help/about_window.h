@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QWidget>
+class QWidget;
 
 namespace tavrin::ui {
 
-/** The About window: the program's name and version and the maker's home-page address. Nothing reacts. */
-class AboutWindow : public QWidget {
-  public:
-    /** Built parentless in its layout. */
-    AboutWindow();
-};
+/**
+ * The About window, built parentless in its layout: the program's name and version and the maker's home-page
+ * address. Nothing reacts. A plain widget: nothing of it needs a class of its own.
+ */
+QWidget* makeAboutWindow();
 
 }  // namespace tavrin::ui

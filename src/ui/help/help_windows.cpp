@@ -42,10 +42,9 @@ void belongTo(QWidget* window, const QWidget* owner) {
     }
 }
 
-template <typename Window>
-void showOnce(QPointer<QWidget>& slot, const QWidget* owner) {
+void showOnce(QPointer<QWidget>& slot, const QWidget* owner, QWidget* (*make)()) {
     if (openOne(slot) == nullptr) {
-        slot = new Window;
+        slot = make();
         belongTo(slot, owner);
     }
     bringToFront(slot);
@@ -54,11 +53,11 @@ void showOnce(QPointer<QWidget>& slot, const QWidget* owner) {
 }  // namespace
 
 void showInstructionsWindow(QWidget* owner) {
-    showOnce<InstructionsWindow>(instructionsSlot(), owner);
+    showOnce(instructionsSlot(), owner, makeInstructionsWindow);
 }
 
 void showAboutWindow(QWidget* owner) {
-    showOnce<AboutWindow>(aboutSlot(), owner);
+    showOnce(aboutSlot(), owner, makeAboutWindow);
 }
 
 void releaseHelpWindows() {

@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QWidget>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "ui/help/fixed_window.h"
 #include "ui/help/help_rows.h"
@@ -60,42 +63,47 @@ constexpr HelpRow kRows[] = {
     {"Line7", Line, TwipsLine{0, 1520, 2880, 1520}},
 };
 
-}  // namespace
+// Each topic's text label.
+using TopicTexts = std::vector<std::pair<HelpTopic, QLabel*>>;
 
-InstructionsWindow::InstructionsWindow() : QWidget(nullptr, kFixedWindowFlags) {
-    //: The window's title; Tavrin is the program's name.
-    setUpFixedWindow(this, "instructions2", QCoreApplication::translate("Instructions", "Tavrin Instructions"),
-                     kClientArea);
-    const std::vector<BuiltLabel> labels = addHelpRows(this, kRows, "Instructions");
-    for (const BuiltLabel& built : labels) {
-        if (built.row->look == TopicText) {
-            m_texts.emplace_back(built.row->topic, built.label);
-        }
-    }
-    for (const BuiltLabel& built : labels) {
-        if (built.row->look == Topic) {
-            bindTopic(static_cast<ClickableLabel*>(built.label), textOf(built.row->topic));
-        }
-    }
-    showHelpTopic(textOf(General));
-    // The window itself holds the focus at first: no topic wears a focus frame until the user tabs to one.
-    setFocus();
-}
-
-void InstructionsWindow::showHelpTopic(const QLabel* text) {
-    for (const auto& [topic, each] : m_texts) {
+// Shows `text`, one of the six topic texts, and hides the other five.
+void showHelpTopic(const TopicTexts& texts, const QLabel* text) {
+    for (const auto& [topic, each] : texts) {
         each->setVisible(each == text);
     }
 }
 
-const QLabel* InstructionsWindow::textOf(HelpTopic topic) const {
-    const auto text = std::ranges::find(m_texts, topic, &std::pair<HelpTopic, QLabel*>::first);
-    return text == m_texts.end() ? nullptr : text->second;
+const QLabel* textOf(const TopicTexts& texts, HelpTopic topic) {
+    const auto text = std::ranges::find(texts, topic, &std::pair<HelpTopic, QLabel*>::first);
+    return text == texts.end() ? nullptr : text->second;
 }
 
-void InstructionsWindow::bindTopic(ClickableLabel* topic, const QLabel* text) {
-    topic->setFocusPolicy(Qt::TabFocus);
-    connect(topic, &ClickableLabel::clicked, this, [this, text] { showHelpTopic(text); });
+}  // namespace
+
+QWidget* makeInstructionsWindow() {
+    auto* window = new QWidget(nullptr, kFixedWindowFlags);
+    //: The window's title; Tavrin is the program's name.
+    setUpFixedWindow(window, "instructions2", QCoreApplication::translate("Instructions", "Tavrin Instructions"),
+                     kClientArea);
+    const std::vector<BuiltLabel> labels = addHelpRows(window, kRows, "Instructions");
+    TopicTexts texts;
+    for (const BuiltLabel& built : labels) {
+        if (built.row->look == TopicText) {
+            texts.emplace_back(built.row->topic, built.label);
+        }
+    }
+    for (const BuiltLabel& built : labels) {
+        if (built.row->look == Topic) {
+            auto* topic = static_cast<ClickableLabel*>(built.label);
+            topic->setFocusPolicy(Qt::TabFocus);
+            QObject::connect(topic, &ClickableLabel::clicked, window,
+                             [texts, text = textOf(texts, built.row->topic)] { showHelpTopic(texts, text); });
+        }
+    }
+    showHelpTopic(texts, textOf(texts, General));
+    // The window itself holds the focus at first: no topic wears a focus frame until the user tabs to one.
+    window->setFocus();
+    return window;
 }
 
 }  // namespace tavrin::ui

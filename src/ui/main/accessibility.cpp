@@ -5,6 +5,7 @@
 #include <QListWidget>
 
 #include "ui/main/category_texts.h"
+#include "ui/main/main_window_text.h"
 
 namespace tavrin::ui {
 
@@ -13,7 +14,7 @@ void describeControl(const ControlRow& row, QWidget* control) {
         control->setAccessibleDescription(categoryText(row.description, row.category));
     }
     if (row.accessibleName != nullptr) {
-        control->setAccessibleName(QCoreApplication::translate("MainWindow", row.accessibleName));
+        control->setAccessibleName(MainWindowText::tr(row.accessibleName));
     }
     // A player copies a figure to paste it elsewhere; clicking one still runs nothing.
     if (row.role == Role::Result) {

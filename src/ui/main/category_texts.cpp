@@ -1,9 +1,10 @@
 #include "ui/main/category_texts.h"
 
-#include <QCoreApplication>
 #include <QLocale>
+#include <array>
 
 #include "tavrin/experience_tables.h"
+#include "ui/main/main_window_text.h"
 #include "ui/shared/translations.h"
 
 namespace tavrin::ui {
@@ -19,22 +20,34 @@ QString groupedInThrees(qint64 value, const QString& separator) {
     return digits;
 }
 
-}  // namespace
-
-// As the players of the interface's language name the groups, whatever the regional number format: the totals are
-// the game's own captions, not figures the user reads back. Japanese players count them in 万 (ten thousands),
-// the odd one down: 1,059,860 is 105万.
-QString levelHundredTotal(int category) {
-    const QLocale language(interfaceLanguage());
-    const qint64 total = experienceTable(category).back();
+// Japanese players count the totals in 万 (ten thousands), the odd one down: 1,059,860 is 105万.
+QString writtenTotal(qint64 total, const QLocale& language) {
     if (language.language() == QLocale::Japanese) {
         return QString::number(total / 10000) + QChar(0x4E07);
     }
     return groupedInThrees(total, language.groupSeparator());
 }
 
+}  // namespace
+
+// As the players of the interface's language name the groups, whatever the regional number format: the totals are
+// the game's own captions, not figures the user reads back. Written once for each language, as every row and
+// description of a category puts its total in.
+QString levelHundredTotal(int category) {
+    static QString language;
+    static std::array<QString, kCategoryCount> totals;
+    if (totals.front().isEmpty() || language != interfaceLanguage()) {
+        language = interfaceLanguage();
+        const QLocale locale(language);
+        for (int k = 1; k <= kCategoryCount; ++k) {
+            totals[static_cast<std::size_t>(k - 1)] = writtenTotal(experienceTable(k).back(), locale);
+        }
+    }
+    return totals[static_cast<std::size_t>(category - 1)];
+}
+
 QString categoryText(const char* pattern, int category) {
-    const QString text = QCoreApplication::translate("MainWindow", pattern);
+    const QString text = MainWindowText::tr(pattern);
     return text.contains(QLatin1String("%1")) ? text.arg(levelHundredTotal(category)) : text;
 }
 

@@ -3,11 +3,13 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "ui/main/main_window_text.h"
+
 namespace tavrin::ui {
 
 /** A category's heading, over its species list and in the finder's matches: "600,000 EXP". */
 //: A heading over a species list, 105 px wide: an experience group by its experience points at level 100.
-inline constexpr const char* kCategoryHeading = QT_TRANSLATE_NOOP("MainWindow", "%1 EXP");
+inline constexpr const char* kCategoryHeading = MainWindowText::trNoop("%1 EXP");
 
 /** The level-100 total of category 1..6, as the game in the interface's language writes it: "1,059,860". */
 QString levelHundredTotal(int category);

@@ -1,17 +1,13 @@
 #pragma once
 
-#include <QWidget>
+class QWidget;
 
 namespace tavrin::ui {
 
-/** The main window's client area: dark blue, with the white dividing lines under its controls. */
-class ClientArea : public QWidget {
-    Q_OBJECT
-  public:
-    explicit ClientArea(QWidget* parent = nullptr);
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-};
+/**
+ * Draws the white dividing lines under the controls of the main window's client area, `client`, which the window
+ * look paints dark blue: call as it paints. A plain widget painted so needs no class of its own.
+ */
+void paintDividingLines(QWidget* client);
 
 }  // namespace tavrin::ui

@@ -8,7 +8,6 @@
 
 #include "ui/main/category_texts.h"
 #include "ui/main/choice_list.h"
-#include "ui/main/logo_view.h"
 #include "ui/main/phrase_text.h"
 #include "ui/main/undo_limit.h"
 #include "ui/shared/clickable_label.h"
@@ -97,7 +96,7 @@ QWidget* makeControl(const ControlRow& row) {
         case ControlKind::List:
             return new ChoiceList;
         case ControlKind::Logo:
-            return new LogoView;
+            return new QWidget;  // the window paints the logo on it
         case ControlKind::SiteLink:
             return makeSiteLink(row);
     }

@@ -9,7 +9,7 @@ namespace tavrin::ui {
 /**
  * Makes the control of `row` inside `holder` (the client area or the row's frame), named, placed and styled as
  * the row says. Its class follows the row's kind: QGroupBox, QRadioButton, QLabel, QLineEdit, QPushButton,
- * ChoiceList, LogoView, ClickableLabel.
+ * ChoiceList, ClickableLabel, or for the logo a plain QWidget that the window paints.
  */
 QWidget* buildControl(const ControlRow& row, QWidget* holder);
 

@@ -1,19 +1,19 @@
 #include "ui/main/logo_view.h"
 
 #include <QPainter>
+#include <QPixmap>
+#include <QWidget>
 
 #include "ui/shared/artwork.h"
 
 namespace tavrin::ui {
 
-LogoView::LogoView(QWidget* parent) : QWidget(parent) {}
-
-void LogoView::paintEvent(QPaintEvent*) {
+void paintLogo(QWidget* view, QPixmap& logo) {
     // Checked on every paint, so that moving to a screen of another scale keeps the logo crisp.
-    if (m_logo.isNull() || m_logo.devicePixelRatio() != devicePixelRatioF()) {
-        m_logo = logoPixmap(devicePixelRatioF());
+    if (logo.isNull() || logo.devicePixelRatio() != view->devicePixelRatioF()) {
+        logo = logoPixmap(view->devicePixelRatioF());
     }
-    QPainter(this).drawPixmap(0, 0, m_logo);
+    QPainter(view).drawPixmap(0, 0, logo);
 }
 
 }  // namespace tavrin::ui

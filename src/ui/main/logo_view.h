@@ -1,21 +1,14 @@
 #pragma once
 
-#include <QPixmap>
-#include <QWidget>
+class QPixmap;
+class QWidget;
 
 namespace tavrin::ui {
 
-/** The logo at its own size, drawn from the bitmap that suits the screen it is on. */
-class LogoView : public QWidget {
-    Q_OBJECT
-  public:
-    explicit LogoView(QWidget* parent = nullptr);
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-
-  private:
-    QPixmap m_logo;
-};
+/**
+ * Draws the logo at its own size on `view` as it paints, from the bitmap that suits the screen it is on, kept in
+ * `logo` between paints. A plain widget painted so needs no class of its own.
+ */
+void paintLogo(QWidget* view, QPixmap& logo);
 
 }  // namespace tavrin::ui

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ui/main/category_texts.h"
+#include "ui/main/main_window_text.h"
 #include "ui/main/table_rules.h"
 
 namespace tavrin::ui {
@@ -17,12 +18,12 @@ using enum ControlLook;
 // The rows of category k, 1..6, whose texts name it by its total at level 100.
 constexpr ControlRow categoryButton(int k, const char* name, TwipsRect rect) {
     //: The button is 113 px wide.
-    return button(name, QT_TRANSLATE_NOOP("MainWindow", "Calculate"), rect)
+    return button(name, MainWindowText::trNoop("Calculate"), rect)
         .on(ByLevel)
         .as(Role::CalculateByLevel)
         .of(k)
         //: For screen readers; %1 is the group's experience points at level 100, as "600,000".
-        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Works out the hours to the desired level in the %1 EXP group"));
+        .describedAs(MainWindowText::trNoop("Works out the hours to the desired level in the %1 EXP group"));
 }
 constexpr ControlRow categoryHeading(int k, const char* name, TwipsRect rect) {
     return label(name, kCategoryHeading, rect).looking(Header).on(ByLevel).of(k).labelling();
@@ -33,18 +34,17 @@ constexpr ControlRow speciesList(int k, const char* name, TwipsRect rect) {
         .as(Role::SpeciesList)
         .of(k)
         //: For screen readers.
-        .describedAs(
-            QT_TRANSLATE_NOOP("MainWindow", "Species of this experience group; choosing one selects the group"));
+        .describedAs(MainWindowText::trNoop("Species of this experience group; choosing one selects the group"));
 }
 constexpr ControlRow categoryOption(int k, const char* name, TwipsRect rect) {
     //: An experience group's option, named by its experience points at level 100, as "600,000"; 73 px wide.
-    return option(name, QT_TRANSLATE_NOOP("MainWindow", "%1"), rect)
+    return option(name, MainWindowText::trNoop("%1"), rect)
         .on(ByLevel)
         .framed()
         .as(Role::CategoryOption)
         .of(k)
         //: For screen readers; %1 is the group's experience points at level 100, as "600,000".
-        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Experience group of the Pokemon that need %1 EXP for level 100"));
+        .describedAs(MainWindowText::trNoop("Experience group of the Pokemon that need %1 EXP for level 100"));
 }
 
 // Rows in the order the controls are made, which is also their stacking order: frames before the options they
@@ -53,49 +53,39 @@ constexpr ControlRow categoryOption(int k, const char* name, TwipsRect rect) {
 constexpr auto kRows = std::to_array<ControlRow>({
     // Left column: program options and inputs.
     //: The frame is 129 px wide.
-    frame("Frame2", QT_TRANSLATE_NOOP("MainWindow", "Choose Program Option"), {120, 120, 1935, 1095}),
+    frame("Frame2", MainWindowText::trNoop("Choose Program Option"), {120, 120, 1935, 1095}),
     //: Keep short: the option is 113 px wide, the button included.
-    option("Option1", QT_TRANSLATE_NOOP("MainWindow", "Calculate by hours"), {120, 240, 1695, 255})
-        .framed()
-        .selecting(ByHours),
+    option("Option1", MainWindowText::trNoop("Calculate by hours"), {120, 240, 1695, 255}).framed().selecting(ByHours),
     //: Keep short: the option is 113 px wide, the button included.
-    option("Option2", QT_TRANSLATE_NOOP("MainWindow", "Calculate by level"), {120, 500, 1695, 255})
-        .framed()
-        .selecting(ByLevel),
+    option("Option2", MainWindowText::trNoop("Calculate by level"), {120, 500, 1695, 255}).framed().selecting(ByLevel),
     //: Keep short: the option is 113 px wide, the button included.
-    option("Option9", QT_TRANSLATE_NOOP("MainWindow", "Calculate hatching"), {120, 760, 1695, 255})
-        .framed()
-        .selecting(Hatching),
+    option("Option9", MainWindowText::trNoop("Calculate hatching"), {120, 760, 1695, 255}).framed().selecting(Hatching),
     //: Keep short: the label is 113 px wide.
-    label("Label5", QT_TRANSLATE_NOOP("MainWindow", "Input Hours:"), {240, 1320, 1695, 255}).on(ByHours).labelling(),
+    label("Label5", MainWindowText::trNoop("Input Hours:"), {240, 1320, 1695, 255}).on(ByHours).labelling(),
     textBox("Text1", "0", {240, 1560, 1695, 285})
         .on(ByHours)
         .as(Role::HoursInput)
         //: For screen readers.
-        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Hours the console runs the trick")),
+        .describedAs(MainWindowText::trNoop("Hours the console runs the trick")),
     //: Keep short: the label is 113 px wide.
-    label("Label6", QT_TRANSLATE_NOOP("MainWindow", "Input Current Exp:"), {240, 1920, 1695, 255})
-        .on(ByLevel)
-        .labelling(),
+    label("Label6", MainWindowText::trNoop("Input Current Exp:"), {240, 1920, 1695, 255}).on(ByLevel).labelling(),
     textBox("Text3", "1", {240, 2160, 1695, 285})
         .on(ByLevel)
         .as(Role::CurrentExpInput)
         //: For screen readers.
-        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Experience points the Pokemon has now")),
+        .describedAs(MainWindowText::trNoop("Experience points the Pokemon has now")),
     //: Keep short: the label is 113 px wide.
-    label("Label7", QT_TRANSLATE_NOOP("MainWindow", "Input Desired level:"), {240, 2520, 1695, 255})
-        .on(ByLevel)
-        .labelling(),
+    label("Label7", MainWindowText::trNoop("Input Desired level:"), {240, 2520, 1695, 255}).on(ByLevel).labelling(),
     textBox("Text4", "2", {240, 2760, 1695, 285})
         .on(ByLevel)
         .as(Role::DesiredLevelInput)
         //: For screen readers.
-        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Level the Pokemon should reach")),
-    button("calhours", QT_TRANSLATE_NOOP("MainWindow", "Calculate"), {240, 3440, 1695, 375})
+        .describedAs(MainWindowText::trNoop("Level the Pokemon should reach")),
+    button("calhours", MainWindowText::trNoop("Calculate"), {240, 3440, 1695, 375})
         .on(ByHours)
         .as(Role::CalculateByHours)
         //: For screen readers.
-        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Works out the experience points gained in the hours typed")),
+        .describedAs(MainWindowText::trNoop("Works out the experience points gained in the hours typed")),
     categoryButton(1, "cat1", {240, 3435, 1695, 375}),
     categoryButton(2, "cat2", {240, 3440, 1695, 375}),
     categoryButton(3, "cat3", {240, 3440, 1695, 375}),
@@ -104,7 +94,7 @@ constexpr auto kRows = std::to_array<ControlRow>({
     categoryButton(6, "cat6", {240, 3440, 1695, 375}),
     // Widened on either side (from 240, 1695 wide), so that the prompt shows whole in the 8-point default font.
     //: Keep short: the label is 119 px wide.
-    label("Label13", QT_TRANSLATE_NOOP("MainWindow", "Select an Exp Category"), {195, 3480, 1785, 255})
+    label("Label13", MainWindowText::trNoop("Select an Exp Category"), {195, 3480, 1785, 255})
         .on(ByLevel)
         .as(Role::Prompt),
 
@@ -122,7 +112,7 @@ constexpr auto kRows = std::to_array<ControlRow>({
     categoryHeading(6, "Label19", {3960, 2280, 1575, 255}),
     speciesList(6, "List12", {3960, 2520, 1575, 645}),
     //: The heading is 217 px wide.
-    label("Label12", QT_TRANSLATE_NOOP("MainWindow", "Egg to Hatch"), {2280, 120, 3255, 255})
+    label("Label12", MainWindowText::trNoop("Egg to Hatch"), {2280, 120, 3255, 255})
         .looking(Header)
         .on(Hatching)
         .labelling(),
@@ -130,16 +120,16 @@ constexpr auto kRows = std::to_array<ControlRow>({
         .on(Hatching)
         .as(Role::HatchList)
         //: For screen readers.
-        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Choosing a species works out the hours its egg takes to hatch")),
-    label("themode", QT_TRANSLATE_NOOP("MainWindow", "FR/LG Mode"), {2280, 3600, 3255, 375})
+        .describedAs(MainWindowText::trNoop("Choosing a species works out the hours its egg takes to hatch")),
+    label("themode", MainWindowText::trNoop("FR/LG Mode"), {2280, 3600, 3255, 375})
         .looking(Mode)
         .as(Role::GameVersionLabel)
         //: For screen readers.
-        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Game version whose rates the calculations use")),
+        .describedAs(MainWindowText::trNoop("Game version whose rates the calculations use")),
 
     // Right column: category options or hatching result, then the by-hours and by-level results.
     //: The frame is 185 px wide.
-    frame("Frame1", QT_TRANSLATE_NOOP("MainWindow", "Exp Category"), {5760, 120, 2775, 1740}).on(ByLevel),
+    frame("Frame1", MainWindowText::trNoop("Exp Category"), {5760, 120, 2775, 1740}).on(ByLevel),
     categoryOption(1, "Option3", {120, 360, 1095, 255}),
     categoryOption(2, "Option4", {120, 840, 1095, 255}),
     categoryOption(3, "Option5", {120, 1320, 1095, 255}),
@@ -150,19 +140,19 @@ constexpr auto kRows = std::to_array<ControlRow>({
         .on(Hatching)
         .showing(Control::Label20)
         //: For screen readers.
-        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Species whose egg hatches")),
+        .describedAs(MainWindowText::trNoop("Species whose egg hatches")),
     caption("Label21", Phrase::StepsBeforeChoice, {6600, 600, 1095, 255})
         .on(Hatching)
         .showing(Control::Label21)
         //: For screen readers.
-        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Egg steps to hatch")),
+        .describedAs(MainWindowText::trNoop("Egg steps to hatch")),
     caption("Label22", Phrase::ToHatchSo, {6600, 840, 1095, 255}).on(Hatching),
     caption("Label23", Phrase::ItWouldTake, {6600, 1080, 1095, 255}).on(Hatching),
     caption("Label24", Phrase::HoursBeforeChoice, {6600, 1320, 1095, 255})
         .on(Hatching)
         .showing(Control::Label24)
         //: For screen readers.
-        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Hours of the trick to hatch the egg")),
+        .describedAs(MainWindowText::trNoop("Hours of the trick to hatch the egg")),
     // Widened as Label13, from 5880, 1095.
     caption("Label2", Phrase::YouWouldGain, {5850, 2040, 1155, 255}).on(ByHours),
     caption("Label1", Phrase::ExpGained, {5880, 2280, 1095, 255})
@@ -170,14 +160,14 @@ constexpr auto kRows = std::to_array<ControlRow>({
         .on(ByHours)
         .showing(Control::Label1)
         //: For screen readers.
-        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Experience points gained")),
+        .describedAs(MainWindowText::trNoop("Experience points gained")),
     caption("Label3", Phrase::ExpPointsIn, {5880, 2520, 1095, 255}).on(ByHours),
     caption("Label4", Phrase::HoursRun, {5880, 2760, 1095, 255})
         .startingAt("0")
         .on(ByHours)
         .showing(Control::Label4)
         //: For screen readers.
-        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Hours the trick runs")),
+        .describedAs(MainWindowText::trNoop("Hours the trick runs")),
     caption("Label10", Phrase::YoudGetTo, {7320, 2040, 1095, 255}).on(ByLevel),
     caption("Label9", Phrase::Level, {7320, 2280, 1095, 255}).on(ByLevel),
     caption("Label11", Phrase::LevelReached, {7320, 2520, 1095, 255})
@@ -185,7 +175,7 @@ constexpr auto kRows = std::to_array<ControlRow>({
         .on(ByLevel)
         .showing(Control::Label11)
         //: For screen readers.
-        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Level reached")),
+        .describedAs(MainWindowText::trNoop("Level reached")),
     // Reaches 15 twips past the right edge line, which it leaves to show through.
     caption("Label8", Phrase::HoursToLevel, {7080, 2760, 1575, 255})
         .startingAt("0")
@@ -193,17 +183,17 @@ constexpr auto kRows = std::to_array<ControlRow>({
         .seeThrough()
         .showing(Control::Label8)
         //: For screen readers.
-        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Hours of the trick to reach that level")),
+        .describedAs(MainWindowText::trNoop("Hours of the trick to reach that level")),
 
     // Footer of the right column; the logo runs 75 twips past the client area and is cut there.
     label("Label33", nullptr, {5760, 3495, 2055, 255}).looking(Footer).as(Role::VersionCaption),
     siteLink("Label32", {5760, 3840, 2055, 255})
         .looking(Link)
         //: For screen readers.
-        .describedAs(QT_TRANSLATE_NOOP("MainWindow", "Opens the maker's home page in the web browser")),
+        .describedAs(MainWindowText::trNoop("Opens the maker's home page in the web browser")),
     logo("Image1", {7620, 3100, 1125, 1125})
         //: For screen readers.
-        .namedAs(QT_TRANSLATE_NOOP("MainWindow", "Tavrin logo")),
+        .namedAs(MainWindowText::trNoop("Tavrin logo")),
 });
 
 // The Tab order, first to last: each control the user can Tab to, by name.

@@ -20,7 +20,9 @@
 #include "ui/main/choice_list.h"
 #include "ui/main/client_area.h"
 #include "ui/main/control_builder.h"
+#include "ui/main/logo_view.h"
 #include "ui/main/main_controls.h"
+#include "ui/main/main_window_text.h"
 #include "ui/main/phrase_text.h"
 #include "ui/main/species_finder.h"
 #include "ui/shared/artwork.h"
@@ -49,13 +51,15 @@ MainWindow::MainWindow(NumberFormat format, QWidget* parent)
     : QMainWindow(parent),
       m_format(std::move(format)),
       m_naming(interfaceLanguage()),
-      m_client(new ClientArea(this)),
+      m_client(new QWidget(this)),
       m_programOptions(new QButtonGroup(this)),
       m_categories(new QButtonGroup(this)) {
     setObjectName(QStringLiteral("Tavrin"));
     setWindowTitle(QStringLiteral("Tavrin"));
     setWindowIcon(appIcon());
     applyDesignedPalette(this);
+    applyWindowLook(m_client);
+    m_client->installEventFilter(this);
     setCentralWidget(m_client);
     buildMenus();
     connect(m_programOptions, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
@@ -85,9 +89,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-// The menu bar keeps the desktop's font, which a theme may change once the window shows: the window then grows or
-// shrinks with the menu bar, so that the client area keeps its size.
+// The client area and the logo are plain widgets painted here. The menu bar keeps the desktop's font, which a theme
+// may change once the window shows: the window then grows or shrinks with the menu bar, so that the client area
+// keeps its size.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        if (watched == m_client) {
+            paintDividingLines(m_client);
+        } else if (watched == m_logoView) {
+            paintLogo(m_logoView, m_logo);
+        }
+    }
     if (watched == menuBar() && event->type() == QEvent::Resize && isVisible()) {
         const auto* resized = static_cast<const QResizeEvent*>(event);
         const int grown = resized->size().height() - resized->oldSize().height();
@@ -135,6 +147,10 @@ bool MainWindow::isBuilt(ProgramOption panel) const {
 
 // What the code does with the control of `row`: the typed pointer it keeps, the handler it connects.
 void MainWindow::attach(const ControlRow& row, QWidget* control) {
+    if (row.kind == ControlKind::Logo) {
+        m_logoView = control;
+        control->installEventFilter(this);
+    }
     switch (row.role) {
         case Role::ProgramOption:
             m_programOptions->addButton(static_cast<QRadioButton*>(control), static_cast<int>(row.selects));
@@ -183,7 +199,7 @@ void MainWindow::attach(const ControlRow& row, QWidget* control) {
         case Role::VersionCaption:
             //: The footer, 137 px wide; %1 is the version, as "1.0". Two blanks follow the program's name.
             static_cast<QLabel*>(control)->setText(
-                QCoreApplication::translate("MainWindow", "Tavrin  Version %1").arg(QLatin1String(kShortVersion)));
+                MainWindowText::tr("Tavrin  Version %1").arg(QLatin1String(kShortVersion)));
             break;
         case Role::SiteLink:
             connect(static_cast<ClickableLabel*>(control), &ClickableLabel::clicked, this,
@@ -197,12 +213,12 @@ void MainWindow::attach(const ControlRow& row, QWidget* control) {
 
 void MainWindow::buildMenus() {
     //: A menu; the letter after & is its access key, Alt+F, unique in the menu bar.
-    QMenu* file = menuBar()->addMenu(QCoreApplication::translate("MainWindow", "&File"));
+    QMenu* file = menuBar()->addMenu(MainWindowText::tr("&File"));
     file->setObjectName(QStringLiteral("menuFile"));
     //: The FireRed/LeafGreen games, as the game version. The letter after & is the access key, unique in the menu.
-    m_fireRed = file->addAction(QCoreApplication::translate("MainWindow", "FR / &LG"));
+    m_fireRed = file->addAction(MainWindowText::tr("FR / &LG"));
     //: The Ruby/Sapphire games, as the game version. The letter after & is the access key, unique in the menu.
-    m_ruby = file->addAction(QCoreApplication::translate("MainWindow", "&R / S"));
+    m_ruby = file->addAction(MainWindowText::tr("&R / S"));
     auto* versions = new QActionGroup(this);
     for (QAction* version : {m_fireRed, m_ruby}) {
         version->setCheckable(true);
@@ -214,7 +230,7 @@ void MainWindow::buildMenus() {
     connect(m_fireRed, &QAction::triggered, this, [this] { selectGameVersion(GameVersion::FireRedLeafGreen); });
     connect(m_ruby, &QAction::triggered, this, [this] { selectGameVersion(GameVersion::RubySapphire); });
     //: The letter after & is the access key, unique in the menu.
-    QAction* exit = file->addAction(QCoreApplication::translate("MainWindow", "E&xit"));
+    QAction* exit = file->addAction(MainWindowText::tr("E&xit"));
     exit->setObjectName(QStringLiteral("menuExit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
@@ -223,19 +239,19 @@ void MainWindow::buildMenus() {
 
 void MainWindow::buildHelpMenu() {
     //: A menu; the letter after & is its access key, Alt+H, unique in the menu bar.
-    QMenu* help = menuBar()->addMenu(QCoreApplication::translate("MainWindow", "&Help"));
+    QMenu* help = menuBar()->addMenu(MainWindowText::tr("&Help"));
     help->setObjectName(QStringLiteral("menuHelp"));
     //: Opens the Instructions window. The letter after & is the access key, unique in the menu.
-    QAction* instructions = help->addAction(QCoreApplication::translate("MainWindow", "&Instructions"));
+    QAction* instructions = help->addAction(MainWindowText::tr("&Instructions"));
     instructions->setObjectName(QStringLiteral("menuInstructions"));
     connect(instructions, &QAction::triggered, this, [this] { showInstructionsWindow(this); });
     //: Opens the page for bug reports in the web browser. The letter after & is the access key, unique in the menu.
-    QAction* report = help->addAction(QCoreApplication::translate("MainWindow", "&Bug Report"));
+    QAction* report = help->addAction(MainWindowText::tr("&Bug Report"));
     report->setObjectName(QStringLiteral("menuReport"));
     connect(report, &QAction::triggered, this,
             [this] { openInNewBrowserWindow(this, QString::fromLatin1(bugReportUrl)); });
     //: Opens the About window; Tavrin is the program's name. The letter after & is the access key, unique in the menu.
-    QAction* about = help->addAction(QCoreApplication::translate("MainWindow", "&About Tavrin"));
+    QAction* about = help->addAction(MainWindowText::tr("&About Tavrin"));
     about->setObjectName(QStringLiteral("menuAbout"));
     connect(about, &QAction::triggered, this, [this] { showAboutWindow(this); });
 }
@@ -332,10 +348,10 @@ void MainWindow::selectGameVersion(GameVersion version) {
     }
     //: The game version whose rates are used, in a large font; keep short: the label is 217 px wide.
     m_gameVersionLabel->setText(version == GameVersion::FireRedLeafGreen
-                                    ? QCoreApplication::translate("MainWindow", "FR/LG Mode")
+                                    ? MainWindowText::tr("FR/LG Mode")
                                     //: The game version whose rates are used, in a large font; keep short: the
                                     //: label is 217 px wide.
-                                    : QCoreApplication::translate("MainWindow", "R/S Mode"));
+                                    : MainWindowText::tr("R/S Mode"));
 }
 
 // Ctrl+F on the by-level or hatching panel: a species is found by its name and chosen in its list as a click would.

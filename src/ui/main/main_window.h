@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <array>
@@ -70,7 +71,9 @@ class MainWindow : public QMainWindow {
     NumberFormat m_format;
     SpeciesNaming m_naming;
     RequiredExp m_requiredExp = initExperienceTables();  // each category's experience at the desired level
-    QWidget* m_client = nullptr;
+    QWidget* m_client = nullptr;                         // painted in eventFilter, as the logo is
+    QWidget* m_logoView = nullptr;
+    QPixmap m_logo;  // the bitmap that suits the logo's screen, made at its first paint
     ProgramPanels m_panels;
     std::array<bool, kProgramOptionCount> m_built{};           // by ProgramOption: whether its panel is built
     std::vector<std::pair<std::size_t, QWidget*>> m_tabStops;  // the built controls, by Tab place

@@ -38,11 +38,12 @@ ShownSpeciesList SpeciesNaming::list(std::span<const std::string_view> coreNames
     for (const std::string_view coreName : coreNames) {
         shown.m_names.append(name(coreName));
     }
+    if (!m_names) {
+        return shown;  // in the core's order, which needs no mapping
+    }
     shown.m_coreRows.resize(coreNames.size());
     std::iota(shown.m_coreRows.begin(), shown.m_coreRows.end(), 0);
-    if (m_names) {
-        sortShown(shown);
-    }
+    sortShown(shown);
     shown.m_shownRows.resize(coreNames.size());
     for (std::size_t row = 0; row < shown.m_coreRows.size(); ++row) {
         shown.m_shownRows[static_cast<std::size_t>(shown.m_coreRows[row])] = static_cast<int>(row);

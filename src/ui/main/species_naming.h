@@ -19,15 +19,19 @@ namespace tavrin::ui {
 class ShownSpeciesList {
   public:
     const QStringList& names() const { return m_names; }
-    int coreRow(int shownRow) const { return m_coreRows[static_cast<std::size_t>(shownRow)]; }
-    int shownRow(int coreRow) const { return m_shownRows[static_cast<std::size_t>(coreRow)]; }
+    int coreRow(int shownRow) const {
+        return m_coreRows.empty() ? shownRow : m_coreRows[static_cast<std::size_t>(shownRow)];
+    }
+    int shownRow(int coreRow) const {
+        return m_shownRows.empty() ? coreRow : m_shownRows[static_cast<std::size_t>(coreRow)];
+    }
 
   private:
     friend class SpeciesNaming;
 
     QStringList m_names;           // by shown row
-    std::vector<int> m_coreRows;   // by shown row
-    std::vector<int> m_shownRows;  // by core row
+    std::vector<int> m_coreRows;   // by shown row; empty where the orders are the same
+    std::vector<int> m_shownRows;  // by core row; empty where the orders are the same
 };
 
 /**

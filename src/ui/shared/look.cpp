@@ -1,11 +1,9 @@
 #include "ui/shared/look.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPalette>
-#include <QProxyStyle>
 #include <QWidget>
 #include <initializer_list>
 
@@ -56,47 +54,37 @@ constexpr DesignedColour kDesignedColours[] = {
     {QPalette::PlaceholderText, rgb(0x80000000), rgb(0x80000000)},
 };
 
-// Puts the designed colours back when a platform theme sets the application's own while the program runs, as
-// qt6ct does when its colours change.
-class PaletteKeeper : public QObject {
-  public:
-    using QObject::QObject;
+// The window look and the labels' look, each made once, so that every window and label shares one palette.
+const QPalette& windowPalette() {
+    static const QPalette kWindow = [] {
+        QPalette palette = designedPalette();
+        palette.setColor(QPalette::Window, kWindowColour);
+        palette.setColor(QPalette::WindowText, kTextColour);
+        return palette;
+    }();
+    return kWindow;
+}
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange &&
-            QApplication::palette() != designedPalette()) {
-            QApplication::setPalette(designedPalette());
-        }
-        return false;
-    }
-};
-
-// Fusion, with no icons on dialog buttons, nor room kept for one: some platforms give them the toolkit's own, which
-// no other button of Tavrin's shows.
-class ProgramStyle : public QProxyStyle {
-  public:
-    ProgramStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override {
-        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) {
-            return 0;
-        }
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
+const QPalette& labelPalette() {
+    static const QPalette kLabel = [] {
+        QPalette palette = windowPalette();
+        // Text stays the toolkit's: it draws the dot of a checked option button, white on white otherwise.
+        palette.setColor(QPalette::ButtonText, kTextColour);
+        return palette;
+    }();
+    return kLabel;
+}
 
 }  // namespace
 
 void applyProgramStyle() {
-    QApplication::setStyle(new ProgramStyle);
+    // Fusion as it is: a proxy of it would build a second style and forward every call of every paint.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     // Menus and message boxes are windows of their own, which take the application's colours.
     QApplication::setPalette(designedPalette());
-    qApp->installEventFilter(new PaletteKeeper(qApp));
 }
 
-QPalette designedPalette() {
+const QPalette& designedPalette() {
     static const QPalette kDesigned = [] {
         QPalette palette{QColor(Qt::black)};  // not QPalette(), which copies the application's
         for (const auto& [role, enabled, disabled] : kDesignedColours) {
@@ -116,33 +104,19 @@ void applyDesignedPalette(QWidget* window) {
 }
 
 void applyWindowLook(QWidget* window) {
-    QPalette palette = designedPalette();
-    palette.setColor(QPalette::Window, kWindowColour);
-    palette.setColor(QPalette::WindowText, kTextColour);
-    window->setPalette(palette);
+    window->setPalette(windowPalette());
     window->setAutoFillBackground(true);
     window->setFont(defaultControlFont());
 }
 
 void applyLabelLook(QWidget* widget) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, kWindowColour);
-    palette.setColor(QPalette::WindowText, kTextColour);
-    // Text stays the toolkit's: it draws the dot of a checked option button, white on white otherwise.
-    palette.setColor(QPalette::ButtonText, kTextColour);
-    widget->setPalette(palette);
+    widget->setPalette(labelPalette());
     widget->setBackgroundRole(QPalette::Window);  // buttons would fill with the Button colour
 }
 
+// Inside a dark window, the designed colours as they are: only Window and WindowText differ there.
 void keepToolkitLook(QWidget* control) {
-    const QPalette toolkit = designedPalette();
-    QPalette palette = control->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText}) {
-            palette.setBrush(group, role, toolkit.brush(group, role));
-        }
-    }
-    control->setPalette(palette);
+    control->setPalette(designedPalette());
 }
 
 namespace {

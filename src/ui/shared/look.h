@@ -17,7 +17,7 @@ inline const QColor kTextColour{255, 255, 255};
 /**
  * Makes the toolkit's own look, the one the fixed layouts were drawn with, the program's whatever the desktop
  * asks for: the Fusion style and the designed colours for every window, menus and message boxes included. Call
- * once, before the first window is built.
+ * once, before the first window is built; a ProgramApplication puts the colours back when a theme changes them.
  */
 void applyProgramStyle();
 
@@ -26,7 +26,7 @@ void applyProgramStyle();
  * colour set outright: a palette that the desktop's, a dark one say, cannot reach, not even when its theme changes
  * later.
  */
-QPalette designedPalette();
+const QPalette& designedPalette();
 
 /** Gives the top-level `window` the designed colours, so that its menu bar and controls keep them. */
 void applyDesignedPalette(QWidget* window);

@@ -37,6 +37,7 @@
 #include "ui/shared/application_setup.h"
 #include "ui/shared/look.h"
 #include "ui/shared/message_box.h"
+#include "ui/shared/program_application.h"
 
 using namespace tavrin::ui;
 
@@ -206,7 +207,7 @@ void saveMessageBox(MainWindow& window, const QDir& folder, Checker& checker) {
 }
 
 int runChild(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    tavrin::ui::ProgramApplication app(argc, argv);
     const QDir folder(qEnvironmentVariable("TAVRIN_LOOK_CHILD"));
     const QString theme = qEnvironmentVariable("TAVRIN_LOOK_THEME");
     if (!theme.contains(QLatin1String("late"))) {
