@@ -63,7 +63,7 @@ QString textOf(const ControlRow& row) {
         return QStringLiteral("Tavrin  Version %1").arg(QLatin1String(tavrin::ui::kShortVersion));
     }
     if (row.phrase) {
-        return row.startFigure ? tavrin::ui::phraseText(*row.phrase, {row.startFigure})
+        return row.startFigure ? tavrin::ui::phraseText(*row.phrase, {row.startFigure}, tavrin::NumberFormat{})
                                : tavrin::ui::phraseText(*row.phrase);
     }
     return row.text ? tavrin::ui::categoryText(row.text, row.category) : QString();
