@@ -598,6 +598,11 @@
         <extracomment>After &quot;tavrin: &quot;; %1 and %2 are the values, in quotes, %3 the scale they make together, %4 and %5 the limits. QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS are the environment variables&apos; names.</extracomment>
         <translation>se ignoran los factores de escala %1 de QT_SCALE_FACTOR y %2 de QT_SCREEN_SCALE_FACTORS, que juntos escalan por %3, no un número entre %4 y %5</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <extracomment>Quotes around a value the user gave (an argument, a display&apos;s name), as the language quotes: »%1« in German.</extracomment>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>WebLinks</name>

@@ -595,6 +595,11 @@
         <extracomment>After &quot;tavrin: &quot;; %1 and %2 are the values, in quotes, %3 the scale they make together, %4 and %5 the limits. QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS are the environment variables&apos; names.</extracomment>
         <translation>QT_SCALE_FACTOR のスケール係数 %1 と QT_SCREEN_SCALE_FACTORS の %2 を無視します(合わせて %3 倍で、%4 から %5 までの数ではありません)</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <extracomment>Quotes around a value the user gave (an argument, a display&apos;s name), as the language quotes: »%1« in German.</extracomment>
+        <translation>「%1」</translation>
+    </message>
 </context>
 <context>
     <name>WebLinks</name>

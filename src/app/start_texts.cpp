@@ -18,11 +18,13 @@ QString startText(const char* source) {
 }
 
 QString quoted(const QString& value) {
+    //: Quotes around a value the user gave (an argument, a display's name), as the language quotes: »%1« in German.
+    const QString quotes = startText(QT_TRANSLATE_NOOP("Start", "'%1'"));
     if (value.size() <= kQuotedLength) {
-        return QStringLiteral("'%1'").arg(value);
+        return quotes.arg(value);
     }
     const qsizetype length = value.at(kQuotedLength - 1).isHighSurrogate() ? kQuotedLength - 1 : kQuotedLength;
-    return QStringLiteral("'%1...'").arg(value.left(length));
+    return quotes.arg(value.left(length) + QStringLiteral("..."));
 }
 
 void sayLine(const QString& line) {

@@ -13,8 +13,9 @@ namespace tavrin::app {
 QString startText(const char* source);
 
 /**
- * A value from outside (an argument, a display's or a platform's name, an environment variable) in quotes, cut
- * after 80 characters, never through a surrogate pair, since it may be as long as the system allows:
+ * A value from outside (an argument, a display's or a platform's name, an environment variable) in the quotes of
+ * the language loaded, cut after 80 characters, never through a surrogate pair, since it may be as long as the
+ * system allows:
  *
  *     quoted(":0")          "':0'"
  *     quoted(100 kB of x)   "'xxx…x...'", 80 x in all

@@ -64,7 +64,7 @@ if(shipped MATCHES "The languages are [a-z, ]*de[,.]")
   # Said before the application exists, where no translator can be installed: a dropped scale factor, no display.
   expect("a start that shows no window says so in the language asked" ENV QT_SCALE_FACTOR=nan ARGS --language de
          STATUS 1 STDOUT "^$"
-         STDERR "^tavrin: der Skalierungsfaktor 'nan' in QT_SCALE_FACTOR wird [^\n]+ von 0\\.25 bis 8\ntavrin: keine Anzeige gesetzt \\(DISPLAY oder WAYLAND_DISPLAY\\)\\. Tavrin braucht einen Desktop[^\n]+ xvfb-run -a tavrin\n$")
+         STDERR "^tavrin: der Skalierungsfaktor »nan« in QT_SCALE_FACTOR wird [^\n]+ von 0\\.25 bis 8\ntavrin: keine Anzeige gesetzt \\(DISPLAY oder WAYLAND_DISPLAY\\)\\. Tavrin braucht einen Desktop[^\n]+ xvfb-run -a tavrin\n$")
 endif()
 
 expect("an unknown option is named" ARGS --bogus STATUS 2 STDOUT "^$"

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "app/start_texts.h"
+#include "ui/shared/translations.h"
 
 using tavrin::app::quoted;
 
@@ -30,6 +31,17 @@ class StartTextsTest : public QObject {
         QFETCH(QString, value);
         QFETCH(QString, quote);
         QCOMPARE(quoted(value), quote);
+    }
+
+    // Last, as the language loaded stays: each language's own quotes, around a value cut as in English.
+    void quotesAsTheLanguageQuotes() {
+        tavrin::ui::loadTranslation("de");
+        QCOMPARE(quoted(":0"), "»:0«");
+        QCOMPARE(quoted(QString(81, u'x')), "»" + QString(80, u'x') + "...«");
+        tavrin::ui::loadTranslation("ja");
+        QCOMPARE(quoted("%1"), "「%1」");
+        tavrin::ui::loadTranslation("en");
+        QCOMPARE(quoted(":0"), "':0'");
     }
 };
 
