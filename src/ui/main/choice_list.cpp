@@ -47,11 +47,16 @@ class OneLineRows : public QStyledItemDelegate {
 
 }  // namespace
 
-ChoiceList::ChoiceList(QWidget* parent) : QListWidget(parent) {
+ChoiceList::ChoiceList(QWidget* parent) : QListWidget(parent), m_rows(new OneLineRows(this)) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     // One line of one font each: measuring the first entry spares measuring every entry on each layout and paint.
     setUniformItemSizes(true);
-    setItemDelegate(new OneLineRows(this));
+}
+
+// Handed out here rather than through setItemDelegate, which would swap out the default delegate's connections
+// matched by their signatures' text, at more cost than filling the list.
+QAbstractItemDelegate* ChoiceList::itemDelegateForIndex(const QModelIndex& /*index*/) const {
+    return m_rows;
 }
 
 void ChoiceList::choose(int row) {
