@@ -1,6 +1,7 @@
 #include "ui/main/choice_list.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
@@ -37,12 +38,26 @@ class OneLineRows : public QStyledItemDelegate {
         QStyleOptionViewItem row = option;
         initStyleOption(&row, index);
         const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
-        if (view && !view->viewport()->rect().contains(option.rect) && lineHeight(row) > option.rect.height()) {
+        if (view && !view->viewport()->rect().contains(option.rect) && cutRowLineHeight(row) > option.rect.height()) {
             row.text.clear();
         }
         const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &row, painter, option.widget);
     }
+
+  private:
+    // Measured once for each text in the list's font: the cut rows are painted again at every switch and scroll.
+    qreal cutRowLineHeight(const QStyleOptionViewItem& row) const {
+        if (row.font != m_measuredFont) {
+            m_lineHeights.clear();
+            m_measuredFont = row.font;
+        }
+        const auto known = m_lineHeights.constFind(row.text);
+        return known != m_lineHeights.constEnd() ? *known : *m_lineHeights.insert(row.text, lineHeight(row));
+    }
+
+    mutable QFont m_measuredFont;
+    mutable QHash<QString, qreal> m_lineHeights;
 };
 
 }  // namespace
