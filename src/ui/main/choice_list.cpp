@@ -1,6 +1,7 @@
 #include "ui/main/choice_list.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
@@ -37,21 +38,40 @@ class OneLineRows : public QStyledItemDelegate {
         QStyleOptionViewItem row = option;
         initStyleOption(&row, index);
         const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
-        if (view && !view->viewport()->rect().contains(option.rect) && lineHeight(row) > option.rect.height()) {
+        if (view && !view->viewport()->rect().contains(option.rect) && cutRowLineHeight(row) > option.rect.height()) {
             row.text.clear();
         }
         const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &row, painter, option.widget);
     }
+
+  private:
+    // Measured once for each text in the list's font: the cut rows are painted again at every switch and scroll.
+    qreal cutRowLineHeight(const QStyleOptionViewItem& row) const {
+        if (row.font != m_measuredFont) {
+            m_lineHeights.clear();
+            m_measuredFont = row.font;
+        }
+        const auto known = m_lineHeights.constFind(row.text);
+        return known != m_lineHeights.constEnd() ? *known : *m_lineHeights.insert(row.text, lineHeight(row));
+    }
+
+    mutable QFont m_measuredFont;
+    mutable QHash<QString, qreal> m_lineHeights;
 };
 
 }  // namespace
 
-ChoiceList::ChoiceList(QWidget* parent) : QListWidget(parent) {
+ChoiceList::ChoiceList(QWidget* parent) : QListWidget(parent), m_rows(new OneLineRows(this)) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     // One line of one font each: measuring the first entry spares measuring every entry on each layout and paint.
     setUniformItemSizes(true);
-    setItemDelegate(new OneLineRows(this));
+}
+
+// Handed out here rather than through setItemDelegate, which would swap out the default delegate's connections
+// matched by their signatures' text, at more cost than filling the list.
+QAbstractItemDelegate* ChoiceList::itemDelegateForIndex(const QModelIndex& /*index*/) const {
+    return m_rows;
 }
 
 void ChoiceList::choose(int row) {

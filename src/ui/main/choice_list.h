@@ -17,6 +17,8 @@ class ChoiceList : public QListWidget {
     /** Chooses `row` as a click on it would: selects it, brings it into view, and reports the choice. */
     void choose(int row);
 
+    QAbstractItemDelegate* itemDelegateForIndex(const QModelIndex& index) const override;
+
   signals:
     void chosen(int row);
 
@@ -28,6 +30,7 @@ class ChoiceList : public QListWidget {
   private:
     int selectedRow() const;
 
+    QAbstractItemDelegate* m_rows;
     int m_rowAtPress = -1;
 };
 
