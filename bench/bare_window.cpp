@@ -5,7 +5,6 @@
 //   bare_window startup      shows the window, quits at its first paint and prints its peak resident memory
 //   bare_window first|later  as switch_cost_bench: collects the instructions of one switch to by level
 //   bare_window grab DIR     writes the first screen and the by-level panel to DIR/start.png and DIR/by-level.png
-#include <sys/resource.h>
 #include <valgrind/callgrind.h>
 
 #include <QAbstractButton>
@@ -29,6 +28,7 @@
 #include <optional>
 #include <vector>
 
+#include "first_paint.h"
 #include "tavrin/species_data.h"
 #include "ui/main/category_texts.h"
 #include "ui/main/main_controls.h"
@@ -255,20 +255,6 @@ class BareWindow : public QObject {
     std::array<bool, tavrin::ui::kProgramOptionCount> m_built{};
 };
 
-class QuitAtFirstPaint : public QObject {
-  public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !m_painted) {
-            m_painted = true;
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    bool m_painted = false;
-};
-
 void click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
     QCoreApplication::sendPostedEvents();
@@ -279,10 +265,7 @@ int startUp(BareWindow& bare) {
     bare.window().installEventFilter(&quitAtFirstPaint);
     bare.window().show();
     const int status = QApplication::exec();
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak_rss_kb %ld\n", usage.ru_maxrss);
-    std::fflush(stdout);
+    printPeakResidentMemory();
     std::_Exit(status);
 }
 

@@ -1,17 +1,14 @@
 // Start-up harness: builds the main window in the desktop's language, or with --language CODE in that one (or, with
 // --empty, a bare QMainWindow of the same size with two menus), shows it and quits at its first paint, then prints
 // its peak resident memory. scripts/bench.sh times whole runs.
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QMetaObject>
 #include <QStringList>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+#include "first_paint.h"
 #include "ui/main/main_window.h"
 #include "ui/shared/application_setup.h"
 #include "ui/shared/program_application.h"
@@ -22,21 +19,6 @@ namespace {
 // The main window's client area in logical pixels, below its menu bar.
 constexpr int kClientWidth = 578;
 constexpr int kClientHeight = 282;
-
-class QuitAtFirstPaint : public QObject {
-  public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !m_painted) {
-            m_painted = true;
-            // Queued, so the paint that has begun finishes first.
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    bool m_painted = false;
-};
 
 // As the program starts.
 std::unique_ptr<QMainWindow> mainWindow(const QString& language) {
@@ -60,12 +42,6 @@ std::unique_ptr<QMainWindow> emptyWindow() {
     return window;
 }
 
-long peakResidentKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -76,7 +52,6 @@ int main(int argc, char* argv[]) {
     window->installEventFilter(&quitAtFirstPaint);
     window->show();
     const int status = QApplication::exec();
-    std::printf("peak_rss_kb %ld\n", peakResidentKilobytes());
-    std::fflush(stdout);
+    printPeakResidentMemory();
     std::_Exit(status);  // what follows the first paint, the teardown, is no part of the start-up
 }
