@@ -2,12 +2,12 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QTextLayout>
 #include <QtMath>
 
 #include "ui/help/white_line.h"
 #include "ui/shared/clickable_label.h"
 #include "ui/shared/look.h"
+#include "ui/shared/set_line.h"
 #include "ui/shared/whole_text_tip.h"
 
 namespace tavrin::ui {
@@ -17,11 +17,7 @@ namespace {
 // sets the text lower than the window was drawn for: a topic over a separator would sit on it. Lifted by half the
 // difference, the text keeps the middle of its font's own line, and a Latin caption stays where it is.
 void keepLineMiddle(QLabel* label) {
-    QTextLayout layout(label->text(), label->font());
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    const qreal taller = line.ascent() + line.descent() - QFontMetricsF(label->font()).height();
+    const qreal taller = setLineHeight(label->text(), label->font()) - QFontMetricsF(label->font()).height();
     label->move(label->x(), label->y() - qRound(taller / 2));
 }
 

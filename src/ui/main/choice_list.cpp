@@ -5,20 +5,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
-#include <QTextLayout>
 #include <QtMath>
+
+#include "ui/shared/set_line.h"
 
 namespace tavrin::ui {
 namespace {
-
-// The height of the line that `row`'s text is set in, with the line of any fallback font that draws some of it.
-qreal lineHeight(const QStyleOptionViewItem& row) {
-    QTextLayout layout(row.text, row.font);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    return line.height();
-}
 
 // Rows one line of the list's own font high, whatever font draws the entries: a fallback's taller line, Noto
 // CJK's for kana, would show fewer rows than the list was drawn for, and the last cut. Its kana fit the line whole.
@@ -53,7 +45,8 @@ class OneLineRows : public QStyledItemDelegate {
             m_measuredFont = row.font;
         }
         const auto known = m_lineHeights.constFind(row.text);
-        return known != m_lineHeights.constEnd() ? *known : *m_lineHeights.insert(row.text, lineHeight(row));
+        return known != m_lineHeights.constEnd() ? *known
+                                                 : *m_lineHeights.insert(row.text, setLineHeight(row.text, row.font));
     }
 
     mutable QFont m_measuredFont;
