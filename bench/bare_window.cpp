@@ -5,12 +5,10 @@
 //   bare_window startup      shows the window, quits at its first paint and prints its peak resident memory
 //   bare_window first|later  as switch_cost_bench: collects the instructions of one switch to by level
 //   bare_window grab DIR     writes the first screen and the by-level panel to DIR/start.png and DIR/by-level.png
-#include <valgrind/callgrind.h>
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +27,7 @@
 #include <vector>
 
 #include "first_paint.h"
+#include "switch_harness.h"
 #include "tavrin/species_data.h"
 #include "ui/main/category_texts.h"
 #include "ui/main/main_controls.h"
@@ -255,11 +254,6 @@ class BareWindow : public QObject {
     std::array<bool, tavrin::ui::kProgramOptionCount> m_built{};
 };
 
-void click(QAbstractButton* button) {
-    QTest::mouseClick(button, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents();
-}
-
 int startUp(BareWindow& bare) {
     QuitAtFirstPaint quitAtFirstPaint;
     bare.window().installEventFilter(&quitAtFirstPaint);
@@ -293,20 +287,8 @@ int main(int argc, char* argv[]) {
     }
     QCoreApplication::processEvents();
     if (grab) {
-        const QDir folder(QString::fromLocal8Bit(argv[2]));
-        bare.window().centralWidget()->grab().save(folder.filePath(QStringLiteral("start.png")));
-        click(bare.byLevel());
-        bare.window().centralWidget()->grab().save(folder.filePath(QStringLiteral("by-level.png")));
+        grabStartAndByLevel(bare.window().centralWidget(), bare.byLevel(), argv[2]);
         return 0;
     }
-    if (std::strcmp(mode, "later") == 0) {
-        for (int run = 0; run < 3; ++run) {
-            click(bare.byLevel());
-            click(bare.byHours());
-        }
-    }
-    CALLGRIND_TOGGLE_COLLECT;
-    click(bare.byLevel());
-    CALLGRIND_TOGGLE_COLLECT;
-    return bare.byLevel()->isChecked() ? 0 : 1;
+    return countOneSwitch(bare.byHours(), bare.byLevel(), std::strcmp(mode, "later") == 0);
 }

@@ -3,15 +3,11 @@
 // first switch, which builds the by-level panel; `later` the switch once that panel has been shown and left.
 // scripts/bench.sh runs it under `valgrind --tool=callgrind --collect-atstart=no`; with `grab DIR` it writes the first
 // screen and the by-level panel to DIR/start.png and DIR/by-level.png, to be held to the bare program's.
-#include <valgrind/callgrind.h>
-
-#include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
-#include <QTest>
 #include <cstdio>
 #include <cstring>
 
+#include "switch_harness.h"
 #include "ui/main/main_window.h"
 #include "ui/shared/application_setup.h"
 #include "ui/shared/program_application.h"
@@ -25,12 +21,6 @@ QAbstractButton* option(const QWidget& window, const char* name) {
         qFatal("no option %s", name);
     }
     return button;
-}
-
-// A click as the user gives it, and the events it leaves, the repaint among them.
-void click(QAbstractButton* button) {
-    QTest::mouseClick(button, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents();
 }
 
 }  // namespace
@@ -55,20 +45,8 @@ int main(int argc, char* argv[]) {
     QAbstractButton* byLevel = option(window, "Option2");
     QCoreApplication::processEvents();
     if (grab) {
-        const QDir folder(QString::fromLocal8Bit(argv[2]));
-        window.centralWidget()->grab().save(folder.filePath(QStringLiteral("start.png")));
-        click(byLevel);
-        window.centralWidget()->grab().save(folder.filePath(QStringLiteral("by-level.png")));
+        grabStartAndByLevel(window.centralWidget(), byLevel, argv[2]);
         return 0;
     }
-    if (later) {
-        for (int run = 0; run < 3; ++run) {
-            click(byLevel);
-            click(byHours);
-        }
-    }
-    CALLGRIND_TOGGLE_COLLECT;
-    click(byLevel);
-    CALLGRIND_TOGGLE_COLLECT;
-    return byLevel->isChecked() ? 0 : 1;
+    return countOneSwitch(byHours, byLevel, later);
 }
