@@ -6,6 +6,7 @@
 
 #include "ui/main/category_texts.h"
 #include "ui/main/main_window_text.h"
+#include "ui/main/selectable_result.h"
 
 namespace tavrin::ui {
 
@@ -18,7 +19,7 @@ void describeControl(const ControlRow& row, QWidget* control) {
     }
     // A player copies a figure to paste it elsewhere; clicking one still runs nothing.
     if (row.role == Role::Result) {
-        static_cast<QLabel*>(control)->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        selectOnFirstPress(static_cast<QLabel*>(control));
     }
 }
 

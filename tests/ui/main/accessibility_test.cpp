@@ -161,13 +161,16 @@ void AccessibilityTest::resultsCanBeSelectedAndCopied() {
     QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), "8160");
 
-    // Selecting is all a click does: no calculation, no message, and Tab never stops on a result.
+    // Every result takes a click and is then selectable; Tab never stops on one.
+    for (const char* name : {"Label1", "Label4", "Label8", "Label11", "Label20", "Label21", "Label24"}) {
+        auto* label = driver.find<QLabel>(name);
+        QVERIFY2(!(label->focusPolicy() & Qt::TabFocus), name);
+        QTest::mouseClick(label, Qt::LeftButton);
+        QVERIFY2(label->textInteractionFlags() & Qt::TextSelectableByMouse, name);
+    }
+    // Selecting is all a click does: no calculation, no message.
     QCOMPARE(driver.caption("Label4"), "2 hours.");
     QVERIFY(driver.messages.isEmpty());
-    for (const char* name : {"Label1", "Label4", "Label8", "Label11", "Label20", "Label21", "Label24"}) {
-        QVERIFY2(driver.find<QLabel>(name)->textInteractionFlags() & Qt::TextSelectableByMouse, name);
-        QVERIFY2(!(driver.find(name)->focusPolicy() & Qt::TabFocus), name);
-    }
 }
 
 void AccessibilityTest::menusOpenByAccessKeys() {
