@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/shared/document_line.h"
+
 namespace tavrin::ui {
 namespace {
 
@@ -42,6 +44,20 @@ QAccessibleInterface* accessibleClickableLabel(const QString& className, QObject
 ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     static const bool kFactoryInstalled = (QAccessible::installFactory(accessibleClickableLabel), true);
     Q_UNUSED(kFactoryInstalled);
+    setTextFormat(Qt::PlainText);  // now, while it takes no focus: a focusable label builds a document for rich text
+}
+
+// A focusable label builds a text document of its own at its polish and at its first focus, and that is all it
+// does then; this one draws its line without, so both go past the label to the frame.
+bool ClickableLabel::event(QEvent* event) {
+    if (event->type() == QEvent::Polish) {
+        return QFrame::event(event);  // NOLINT(bugprone-parent-virtual-call)
+    }
+    return QLabel::event(event);
+}
+
+void ClickableLabel::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);  // NOLINT(bugprone-parent-virtual-call): repaints it, with its focus frame
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
@@ -61,13 +77,13 @@ void ClickableLabel::keyPressEvent(QKeyEvent* event) {
     QLabel::keyPressEvent(event);
 }
 
-void ClickableLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+void ClickableLabel::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    drawAsDocumentLine(this, painter);
     if (!hasFocus()) {
         return;
     }
     // A dotted frame in the text colour: the style's own focus frame is drawn for light backgrounds.
-    QPainter painter(this);
     painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -5,11 +5,13 @@
 namespace tavrin::ui {
 
 /**
- * A label that reports a left-button click released over it. Screen readers read it as a link named by its
- * text, which they can press. Given a focus policy, it takes the keyboard focus, shows it with a focus frame,
- * and Space, Enter or Return click it, so it works without a mouse:
+ * A label of one line of plain text that reports a left-button click released over it. Screen readers read it as
+ * a link named by its text, which they can press. Given a focus policy, it takes the keyboard focus, shows it with
+ * a focus frame, and Space, Enter or Return click it, so it works without a mouse:
  *
  *     topic->setFocusPolicy(Qt::TabFocus);
+ *
+ * It draws its text as a focusable label's text document would, and builds none.
  */
 class ClickableLabel : public QLabel {
     Q_OBJECT
@@ -20,6 +22,8 @@ class ClickableLabel : public QLabel {
     void clicked();
 
   protected:
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -1,10 +1,11 @@
 // A result draws its text to the device pixel alike before and after the first click that makes it selectable, at
-// every scale and in every script the translations write, so that the click moves nothing.
-#include <QImage>
+// every scale and in every script the translations write, so that the click moves nothing; until then it keeps
+// no text document.
 #include <QLabel>
-#include <QtMath>
+#include <QTextDocument>
 #include <QtTest>
 
+#include "drawn_at_scale.h"
 #include "main_window_driver.h"
 
 namespace {
@@ -23,24 +24,15 @@ const QStringList kTexts{
     QStringLiteral("a result far too wide for any label to show whole"),
 };
 
-constexpr qreal kScales[] = {1, 1.25, 1.5, 1.75, 2, 3};
-constexpr auto kScaleCount = static_cast<qsizetype>(std::size(kScales));
+constexpr auto kScaleCount = static_cast<qsizetype>(std::size(kDrawnScales));
 
-QImage drawn(QLabel* label, qreal scale) {
-    QImage image(qCeil(label->width() * scale), qCeil(label->height() * scale), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    label->render(&image);
-    return image;
-}
-
-// Every text of kTexts at every scale of kScales, drawn by `label`.
+// Every text of kTexts at every scale, drawn by `label`.
 QList<QImage> drawings(QLabel* label) {
     QList<QImage> images;
     for (const QString& text : kTexts) {
         label->setText(text);
-        for (const qreal scale : kScales) {
-            images << drawn(label, scale);
+        for (const qreal scale : kDrawnScales) {
+            images << drawnAtScale(label, scale);
         }
     }
     return images;
@@ -58,12 +50,13 @@ class SelectableResultTest : public QObject {
         for (const char* name : kResults) {
             auto* label = w.find<QLabel>(name);
             const QList<QImage> before = drawings(label);
+            QVERIFY2(!label->findChild<QTextDocument*>(), name);
             QTest::mouseClick(label, Qt::LeftButton);
             QVERIFY2(label->textInteractionFlags() & Qt::TextSelectableByMouse, name);
             const QList<QImage> after = drawings(label);
             for (qsizetype drawing = 0; drawing < before.size(); ++drawing) {
                 const QString& text = kTexts.at(drawing / kScaleCount);
-                const qreal scale = kScales[drawing % kScaleCount];
+                const qreal scale = kDrawnScales[drawing % kScaleCount];
                 QVERIFY2(before.at(drawing) == after.at(drawing),
                          qPrintable(QStringLiteral("%1 drew \"%2\" at %3 times the scale otherwise once selectable")
                                         .arg(QLatin1String(name), text)

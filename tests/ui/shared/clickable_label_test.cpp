@@ -1,8 +1,11 @@
 #include <QAccessible>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QtTest>
 
+#include "drawn_at_scale.h"
 #include "ui/shared/clickable_label.h"
+#include "ui/shared/look.h"
 
 using namespace tavrin::ui;
 
@@ -71,6 +74,46 @@ class ClickableLabelTest : public QObject {
         QCOMPARE(accessible->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(clicked.count(), 1);
+    }
+
+    // A focusable label draws through a text document of its own; this one draws alike, to the device pixel at
+    // every scale, in the places and fonts of the site link and the help topics, without building one.
+    void drawsAsAFocusableLabelWithoutItsDocument_data() {
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("site link") << int(Qt::AlignCenter) << true << "tavrin.example.org";
+        QTest::newRow("help topic") << int(Qt::AlignLeft | Qt::AlignTop) << false << "Bug Reports";
+        QTest::newRow("Japanese help topic") << int(Qt::AlignLeft | Qt::AlignTop) << false << "バージョン選択";
+        QTest::newRow("wider than the label") << int(Qt::AlignCenter) << false << "Berechnung nach Stunden und Level";
+        QTest::newRow("foot of the label") << int(Qt::AlignRight | Qt::AlignBottom) << true << "Œuf À propos";
+    }
+
+    void drawsAsAFocusableLabelWithoutItsDocument() {
+        QFETCH(int, alignment);
+        QFETCH(bool, bold);
+        QFETCH(QString, text);
+        QWidget window;
+        ClickableLabel label(text, &window);
+        QLabel withDocument(text, &window);
+        for (QLabel* each : {static_cast<QLabel*>(&label), &withDocument}) {
+            each->setTextFormat(Qt::PlainText);
+            each->setFocusPolicy(Qt::TabFocus);
+            each->setAlignment(Qt::Alignment(alignment));
+            each->setFont(arialFont(9.75, bold));
+            each->setGeometry(0, 0, 137, 21);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (QWidget* focused = QApplication::focusWidget()) {
+            focused->clearFocus();  // drawn without the focus frame
+        }
+        QVERIFY(withDocument.findChild<QTextDocument*>());
+        QVERIFY(!label.findChild<QTextDocument*>());
+        for (const qreal scale : kDrawnScales) {
+            QVERIFY2(drawnAtScale(&label, scale) == drawnAtScale(&withDocument, scale),
+                     qPrintable(QStringLiteral("at %1 times the scale").arg(scale)));
+        }
     }
 
     void unfocusableByDefault() {
