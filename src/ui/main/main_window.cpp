@@ -51,7 +51,7 @@ MainWindow::MainWindow(NumberFormat format, QWidget* parent)
     : QMainWindow(parent),
       m_format(std::move(format)),
       m_naming(interfaceLanguage()),
-      m_client(new QWidget(this)),
+      m_client(new QWidget),
       m_programOptions(new QButtonGroup(this)),
       m_categories(new QButtonGroup(this)) {
     setObjectName(QStringLiteral("Tavrin"));
@@ -60,8 +60,10 @@ MainWindow::MainWindow(NumberFormat format, QWidget* parent)
     applyDesignedPalette(this);
     applyWindowLook(m_client);
     m_client->installEventFilter(this);
-    setCentralWidget(m_client);
     buildMenus();
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, &MainWindow::findSpecies);
+    // The window's last child, so that each repaint of a control finds no sibling above the client area to clip.
+    setCentralWidget(m_client);
     connect(m_programOptions, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked) {
             tabIntoCheckedOption(m_programOptions);
@@ -80,7 +82,6 @@ MainWindow::MainWindow(NumberFormat format, QWidget* parent)
     m_hours->setFocus();
     placeClientArea();
     menuBar()->installEventFilter(this);
-    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, &MainWindow::findSpecies);
 }
 
 // An open help window outlives the main window and keeps the program running.
