@@ -2,7 +2,7 @@
 // screen and its by-level panel pixel for pixel as Tavrin does, from the same rows, with plain widgets and nothing
 // more: no screen-reader texts, tips, undo limits, Tab order, placement, finder or handlers but the one switch.
 //
-//   bare_window startup      shows the window, quits at its first paint and prints its peak resident memory
+//   bare_window show         shows the window and waits, as the program does, to be counted and stopped
 //   bare_window first|later  as switch_cost_bench: collects the instructions of one switch to by level
 //   bare_window grab DIR     writes the first screen and the by-level panel to DIR/start.png and DIR/by-level.png
 
@@ -26,7 +26,6 @@
 #include <optional>
 #include <vector>
 
-#include "first_paint.h"
 #include "switch_harness.h"
 #include "tavrin/species_data.h"
 #include "ui/main/category_texts.h"
@@ -254,33 +253,23 @@ class BareWindow : public QObject {
     std::array<bool, tavrin::ui::kProgramOptionCount> m_built{};
 };
 
-int startUp(BareWindow& bare) {
-    QuitAtFirstPaint quitAtFirstPaint;
-    bare.window().installEventFilter(&quitAtFirstPaint);
-    bare.window().show();
-    const int status = QApplication::exec();
-    printPeakResidentMemory();
-    std::_Exit(status);
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
     const char* mode = argc >= 2 ? argv[1] : "";
     const bool grab = std::strcmp(mode, "grab") == 0 && argc == 3;
-    if (!grab && std::strcmp(mode, "startup") != 0 && std::strcmp(mode, "first") != 0 &&
-        std::strcmp(mode, "later") != 0) {
-        std::fprintf(stderr, "usage: %s startup | first | later | grab DIR\n", argv[0]);
+    if (!grab && std::strcmp(mode, "show") != 0 && std::strcmp(mode, "first") != 0 && std::strcmp(mode, "later") != 0) {
+        std::fprintf(stderr, "usage: %s show | first | later | grab DIR\n", argv[0]);
         return 2;
     }
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setPalette(tavrin::ui::designedPalette());
     BareWindow bare;
-    if (std::strcmp(mode, "startup") == 0) {
-        return startUp(bare);
-    }
     bare.window().show();
+    if (std::strcmp(mode, "show") == 0) {
+        return QApplication::exec();
+    }
     if (!QTest::qWaitForWindowExposed(&bare.window())) {
         std::fprintf(stderr, "the window did not show\n");
         return 1;

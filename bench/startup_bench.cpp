@@ -1,20 +1,48 @@
 // Start-up harness: builds the main window in the desktop's language, or with --language CODE in that one (or, with
 // --empty, a bare QMainWindow of the same size with two menus), shows it and quits at its first paint, then prints
 // its peak resident memory. scripts/bench.sh times whole runs.
+#include <sys/resource.h>
+
 #include <QApplication>
+#include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMetaObject>
 #include <QStringList>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
-#include "first_paint.h"
 #include "ui/main/main_window.h"
 #include "ui/shared/application_setup.h"
 #include "ui/shared/program_application.h"
 #include "ui/shared/translations.h"
 
 namespace {
+
+// Quits the application at the first paint of the object it filters.
+class QuitAtFirstPaint : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !m_painted) {
+            m_painted = true;
+            // Queued, so the paint that has begun finishes first.
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    bool m_painted = false;
+};
+
+// Prints the process's peak resident memory as scripts/bench.sh reads it: "peak_rss_kb 29144".
+void printPeakResidentMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak_rss_kb %ld\n", usage.ru_maxrss);
+    std::fflush(stdout);
+}
 
 // The main window's client area in logical pixels, below its menu bar.
 constexpr int kClientWidth = 578;

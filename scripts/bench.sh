@@ -2,9 +2,9 @@
 # Builds the benchmarks in Release (preset bench, build/bench) and runs them: the core beside the C library; the
 # start-up of the main window beside an empty window of the same size, as whole processes, in English and, where
 # German is shipped, in German; each user action.
-# Then the program's own costs as callgrind counts them, which the machine's load does not move: the instructions from
-# the start to the first paint and of the switches to by level, offscreen and on an Xvfb screen, and the peak memory
-# at start-up, each held below the figure measured before the costs were brought down.
+# Then the program's own costs as callgrind counts them, which the machine's load does not move: the instructions of
+# the program from its start to the end of its first paint and of the switches to by level, offscreen and on an Xvfb
+# screen, and its peak memory once it shows, each held below the figure measured before the costs were brought down.
 # Prints every figure against its goal and fails when one is missed.
 source "$(dirname "$0")/setup.sh"
 source "$(dirname "$0")/displays.sh"
@@ -13,6 +13,7 @@ cd "$TAVRIN_ROOT"
 install_missing_packages "${TAVRIN_ALL_PACKAGES[@]}"
 build_preset bench
 bench=build/bench/bench
+program=build/bench/src/app/tavrin  # the program as it ships, its start included
 export QT_QPA_PLATFORM=offscreen
 missed=0
 
@@ -68,15 +69,41 @@ echo "== User actions, each under 1 ms"
 "$bench/tavrin_user_action_bench" 2>&1 | grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR || missed=1
 
 # instructions COMMAND...: the instructions callgrind counts for COMMAND, all of them or, for the switch harnesses,
-# those they collect; the median of three runs, as the event loop's timers move a switch by some 20,000.
+# those they collect; the median of nine runs side by side, which the count does not feel, as the heap's state moves
+# a switch by some 20,000 from run to run.
 instructions() {
-  local out run
-  out=$(mktemp)
-  for run in 1 2 3; do
-    valgrind --tool=callgrind --callgrind-out-file="$out" "$@" >/dev/null 2>&1
-    sed -n 's/^summary: \([0-9]*\).*/\1/p' "$out"
+  local dir run
+  dir=$(mktemp -d)
+  for run in 1 2 3 4 5 6 7 8 9; do
+    valgrind --tool=callgrind --callgrind-out-file="$dir/$run" "$@" >/dev/null 2>&1 &
+  done
+  wait
+  for run in 1 2 3 4 5 6 7 8 9; do
+    sed -n 's/^summary: \([0-9]*\).*/\1/p' "$dir/$run"
   done | median
-  rm -f "$out"
+  rm -r "$dir"
+}
+
+# first_paint COMMAND...: the instructions from the start of COMMAND, a program that shows its window and waits, to
+# the end of its first paint, where callgrind writes its first dump and the program is stopped; the median of five
+# runs side by side. So Tavrin is counted as users start it, its command line and its choice of language included.
+first_paint() {
+  local dir run
+  dir=$(mktemp -d)
+  for run in 1 2 3 4 5; do
+    (
+      valgrind --tool=callgrind --callgrind-out-file="$dir/$run" --dump-after='QWidgetRepaintManager::paintAndFlush*' \
+        "$@" >/dev/null 2>&1 &
+      until grep -q '^totals:' "$dir/$run.1" 2>/dev/null || ! kill -0 $! 2>/dev/null; do sleep 0.1; done
+      kill $! 2>/dev/null
+      wait $! 2>/dev/null
+    ) &
+  done
+  wait
+  for run in 1 2 3 4 5; do
+    sed -n 's/^summary: \([0-9]*\).*/\1/p' "$dir/$run.1"
+  done | median
+  rm -r "$dir"
 }
 
 # cost NAME TAVRIN BARE BEFORE BELOW: one line of the costs table, against the bare program and the figure before;
@@ -100,8 +127,8 @@ costs() {
   echo "-- $platform"
   printf '%-32s %11s %11s %8s %11s %10s %11s  %s\n' instructions Tavrin bare ratio before change goal met
   cost "start-up to first paint" \
-    "$(LC_ALL=C.UTF-8 QT_QPA_PLATFORM=$platform instructions "$bench/tavrin_startup_bench")" \
-    "$(LC_ALL=C.UTF-8 QT_QPA_PLATFORM=$platform instructions "$bench/tavrin_bare_window" startup)" \
+    "$(LC_ALL=C.UTF-8 QT_QPA_PLATFORM=$platform first_paint "$program")" \
+    "$(LC_ALL=C.UTF-8 QT_QPA_PLATFORM=$platform first_paint "$bench/tavrin_bare_window" show)" \
     "$2" $((check * 1400000)) || missed=1
   cost "first switch to by level" \
     "$(QT_QPA_PLATFORM=$platform instructions --collect-atstart=no "$bench/tavrin_switch_cost_bench" first)" \
@@ -130,11 +157,17 @@ same_pixels() {
   return $status
 }
 
-# peak_memory PROGRAM ARGUMENTS...: the median of five runs' peak resident memory at start-up, in kB.
+# peak_memory COMMAND...: the peak resident memory, in kB, of COMMAND, a program that shows its window and waits,
+# a second after its start, when it has long shown; the median of five runs.
 peak_memory() {
-  local run
+  local run pid
   for run in 1 2 3 4 5; do
-    LC_ALL=C.UTF-8 "$@" 2>/dev/null | sed -n 's/^peak_rss_kb //p'
+    LC_ALL=C.UTF-8 "$@" >/dev/null 2>&1 &
+    pid=$!
+    sleep 1
+    sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\).*/\1/p' "/proc/$pid/status"
+    kill $pid
+    wait $pid 2>/dev/null
   done | median
 }
 
@@ -142,22 +175,22 @@ peak_memory() {
 memory() {
   printf '%-32s %11s %11s %8s %11s %10s %11s  %s\n' "peak memory at start-up, kB" Tavrin bare ratio before change \
     goal met
-  cost "median of 5" "$(QT_QPA_PLATFORM=$1 peak_memory "$bench/tavrin_startup_bench")" \
-    "$(QT_QPA_PLATFORM=$1 peak_memory "$bench/tavrin_bare_window" startup)" "$2" "$3" || missed=1
+  cost "median of 5" "$(QT_QPA_PLATFORM=$1 peak_memory "$program")" \
+    "$(QT_QPA_PLATFORM=$1 peak_memory "$bench/tavrin_bare_window" show)" "$2" "$3" || missed=1
 }
 
-# The figures before the costs were brought down, measured here in this Release build: peak memory in kB, then the
-# start-up's, the first switch's and a later switch's instructions, offscreen and on the Xvfb screen.
+# The figures before the costs were brought down, at 50e2e10, measured here in this Release build: the start-up's,
+# the first switch's and a later switch's instructions, then the peak memory in kB, offscreen and on the Xvfb screen.
 echo "== The program's own costs, counted by callgrind, against a bare Qt program that draws the same pixels"
 same_pixels offscreen || missed=1
-costs offscreen 92592000 19634383 8001799
-memory offscreen 29140 800
-export -f instructions cost costs same_pixels peak_memory memory median start_up
-export bench
+costs offscreen 93114800 19630798 8018190
+memory offscreen 29776 800
+export -f instructions first_paint cost costs same_pixels peak_memory memory median start_up
+export bench program
 with_x11 --no-window-manager bash -c 'missed=0
   same_pixels xcb || missed=1
-  costs xcb 105097225 19638652 7993316 reported
-  memory xcb 32268 0
+  costs xcb 105621819 19644542 7988527 reported
+  memory xcb 33156 0
   exit $missed' || missed=1
 
 exit $missed
