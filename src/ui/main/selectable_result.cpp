@@ -14,15 +14,20 @@ namespace {
 class SelectOnFirstPress : public QObject {
   public:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* label = static_cast<QLabel*>(watched);
         const QEvent::Type type = event->type();
-        if (type == QEvent::Paint) {
+        const bool paints = type == QEvent::Paint;
+        if (!paints && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+            type != QEvent::FocusIn) {
+            return false;
+        }
+        auto* label = qobject_cast<QLabel*>(watched);  // none while it is being destroyed
+        if (label == nullptr) {
+            return false;
+        }
+        if (paints) {
             QPainter painter(label);
             drawAsDocumentLine(label, painter);  // so that becoming selectable moves no pixel
             return true;
-        }
-        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::FocusIn) {
-            return false;
         }
         label->removeEventFilter(this);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);  // which takes focus by click from now on
