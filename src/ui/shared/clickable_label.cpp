@@ -44,7 +44,8 @@ QAccessibleInterface* accessibleClickableLabel(const QString& className, QObject
 ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     static const bool kFactoryInstalled = (QAccessible::installFactory(accessibleClickableLabel), true);
     Q_UNUSED(kFactoryInstalled);
-    setTextFormat(Qt::PlainText);  // now, while it takes no focus: a focusable label builds a document for rich text
+    // Plain from the start: a format set later sets the text again, and a focusable label builds a document then.
+    setTextFormat(Qt::PlainText);
 }
 
 // A focusable label builds a text document of its own at its polish and at its first focus, and that is all it

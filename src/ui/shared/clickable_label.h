@@ -11,7 +11,8 @@ namespace tavrin::ui {
  *
  *     topic->setFocusPolicy(Qt::TabFocus);
  *
- * It draws its text as a focusable label's text document would, and builds none.
+ * It draws its text itself, where a focusable label's text document would draw it, and builds that document only
+ * where its text is set once it takes focus.
  */
 class ClickableLabel : public QLabel {
     Q_OBJECT
