@@ -45,16 +45,14 @@ QLabel* addLabel(QWidget* window, const HelpRow& row, const char* context) {
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             break;
     }
-    label->setWordWrap(row.look == HelpLook::TopicText);
-    if (row.look != HelpLook::TopicText) {  // the texts wrap, and are cut off below by design
-        showWholeTextWhenClipped(label);
-    }
+    label->setWordWrap(row.look == HelpLook::TopicText);  // and is cut off below by design
     return label;
 }
 
 }  // namespace
 
 std::vector<BuiltLabel> addHelpRows(QWidget* window, std::span<const HelpRow> rows, const char* context) {
+    showWholeTextsWhenClipped(window);
     std::vector<BuiltLabel> labels;
     for (const HelpRow& row : rows) {
         if (row.look == HelpLook::Line) {

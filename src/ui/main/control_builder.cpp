@@ -13,7 +13,6 @@
 #include "ui/shared/clickable_label.h"
 #include "ui/shared/look.h"
 #include "ui/shared/site_settings.h"
-#include "ui/shared/whole_text_tip.h"
 
 namespace tavrin::ui {
 namespace {
@@ -46,7 +45,6 @@ void paintWhiteOnBlue(QWidget* widget, const ControlRow& row) {
 QLabel* makeLabel(QLabel* label, const ControlRow& row) {
     label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::PlainText);
-    showWholeTextWhenClipped(label);
     paintWhiteOnBlue(label, row);
     return label;
 }

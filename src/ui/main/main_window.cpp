@@ -32,6 +32,7 @@
 #include "ui/shared/screen_place.h"
 #include "ui/shared/site_settings.h"
 #include "ui/shared/translations.h"
+#include "ui/shared/whole_text_tip.h"
 
 namespace tavrin::ui {
 namespace {
@@ -60,6 +61,7 @@ MainWindow::MainWindow(NumberFormat format, QWidget* parent)
     applyDesignedPalette(this);
     applyWindowLook(m_client);
     m_client->installEventFilter(this);
+    showWholeTextsWhenClipped(m_client);
     buildMenus();
     connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, &MainWindow::findSpecies);
     // The window's last child, so that each repaint of a control finds no sibling above the client area to clip.

@@ -12,26 +12,28 @@ bool isClipped(const QLabel* label) {
     return label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width();
 }
 
+// Hears the tooltip requests that reach an area: those its labels without a tooltip of their own pass on to it.
 class WholeTextTip : public QObject {
   public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::ToolTip) {
             return false;
         }
-        auto* label = qobject_cast<QLabel*>(watched);
-        if (label == nullptr || !isClipped(label)) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        auto* label = qobject_cast<QLabel*>(static_cast<QWidget*>(watched)->childAt(help->pos()));
+        if (label == nullptr || label->wordWrap() || !isClipped(label)) {
             return false;  // a label that fits shows the tooltip it has, which is none
         }
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), label->text(), label, label->rect());
+        QToolTip::showText(help->globalPos(), label->text(), label, label->rect());
         return true;
     }
 };
 
 }  // namespace
 
-void showWholeTextWhenClipped(QLabel* label) {
-    static WholeTextTip* const kTip = new WholeTextTip;  // shared by every label, for the program's life
-    label->installEventFilter(kTip);
+void showWholeTextsWhenClipped(QWidget* area) {
+    static WholeTextTip* const kTip = new WholeTextTip;  // shared by every area, for the program's life
+    area->installEventFilter(kTip);
 }
 
 }  // namespace tavrin::ui

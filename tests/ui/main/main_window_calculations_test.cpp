@@ -2,11 +2,10 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QHelpEvent>
 #include <QTest>
-#include <QToolTip>
 
 #include "main_window_driver.h"
+#include "shown_tooltip.h"
 #include "test_rows.h"
 #include "window_system.h"
 
@@ -222,22 +221,6 @@ void MainWindowCalculationsTest::clickOnTheHighlightedSpeciesRecomputes() {
     QCOMPARE(driver.caption("Label20"), "Eevee takes");
     QCOMPARE(driver.caption("Label24"), "0.57 hours.");
 }
-
-namespace {
-
-// What the user sees when resting the mouse on `label`: its tooltip's text, or nothing.
-QString tooltipOf(QLabel* label) {
-    QToolTip::hideText();
-    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) {
-        return QStringLiteral("an earlier tooltip stays");
-    }
-    const QPoint inside(2, 2);
-    QHelpEvent help(QEvent::ToolTip, inside, label->mapToGlobal(inside));
-    QCoreApplication::sendEvent(label, &help);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
-}
-
-}  // namespace
 
 // A result wider than its label stays in the label's place and width, clipped, and shows whole in its tooltip and
 // to screen readers; a text that fits has no tooltip.
