@@ -9,40 +9,40 @@
 namespace tavrin::ui {
 namespace {
 
-// Seen before the label itself sees the event: paints it until it is selectable, and makes it selectable at its
-// first press, so that the selection begins at that very press, or focus.
+// A result's own, seen before the label itself sees its events: draws it until it is selectable, and makes it
+// selectable at its first press, so that the selection begins at that very press, or focus. It then goes.
 class SelectOnFirstPress : public QObject {
   public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    explicit SelectOnFirstPress(QLabel* result) : QObject(result), m_result(result) {}
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         const QEvent::Type type = event->type();
-        const bool paints = type == QEvent::Paint;
-        if (!paints && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
-            type != QEvent::FocusIn) {
-            return false;
-        }
-        auto* label = qobject_cast<QLabel*>(watched);  // none while it is being destroyed
-        if (label == nullptr) {
-            return false;
-        }
-        if (paints) {
-            QPainter painter(label);
-            drawAsDocumentLine(label, painter);  // so that becoming selectable moves no pixel
+        if (type == QEvent::Paint) {
+            QPainter painter(m_result);
+            m_line.draw(m_result, painter);  // so that becoming selectable moves no pixel
             return true;
         }
-        label->removeEventFilter(this);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);  // which takes focus by click from now on
-        if (type != QEvent::FocusIn) {
-            label->setFocus(Qt::MouseFocusReason);  // as this click would have given it, had it been selectable
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::FocusIn) {
+            return false;
         }
+        m_result->removeEventFilter(this);
+        m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);  // which takes focus by click from now on
+        if (type != QEvent::FocusIn) {
+            m_result->setFocus(Qt::MouseFocusReason);  // as this click would have given it, had it been selectable
+        }
+        deleteLater();
         return false;
     }
+
+  private:
+    QLabel* m_result;  // its parent, which outlives it
+    DocumentLine m_line;
 };
 
 }  // namespace
 
 void selectOnFirstPress(QLabel* result) {
-    static SelectOnFirstPress* const kFilter = new SelectOnFirstPress;  // shared by every result, for good
-    result->installEventFilter(kFilter);
+    result->installEventFilter(new SelectOnFirstPress(result));
 }
 
 }  // namespace tavrin::ui

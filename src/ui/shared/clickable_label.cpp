@@ -5,8 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/shared/document_line.h"
-
 namespace tavrin::ui {
 namespace {
 
@@ -80,7 +78,7 @@ void ClickableLabel::keyPressEvent(QKeyEvent* event) {
 
 void ClickableLabel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    drawAsDocumentLine(this, painter);
+    m_line.draw(this, painter);
     if (!hasFocus()) {
         return;
     }

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "ui/shared/document_line.h"
+
 namespace tavrin::ui {
 
 /**
@@ -28,6 +30,9 @@ class ClickableLabel : public QLabel {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    DocumentLine m_line;
 };
 
 }  // namespace tavrin::ui

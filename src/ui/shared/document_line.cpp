@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStyleOption>
-#include <QTextLayout>
 #include <QtMath>
 
 namespace tavrin::ui {
@@ -47,22 +46,30 @@ QPoint documentOrigin(const QLabel* label, qreal height) {
 
 }  // namespace
 
-void drawAsDocumentLine(const QLabel* label, QPainter& painter) {
-    QTextOption option(label->alignment());
-    option.setWrapMode(QTextOption::ManualWrap);
-    QTextLayout layout(label->text(), label->font());
-    layout.setTextOption(option);
-    layOutLine(layout, textRoom(label).width());
+void DocumentLine::draw(const QLabel* label, QPainter& painter) {
+    const int room = textRoom(label).width();
+    if (label->text() != m_text || label->font() != m_font || label->alignment() != m_alignment || room != m_room) {
+        m_text = label->text();
+        m_font = label->font();
+        m_alignment = label->alignment();
+        m_room = room;
+        QTextOption option(m_alignment);
+        option.setWrapMode(QTextOption::ManualWrap);
+        m_layout.setText(m_text);
+        m_layout.setFont(m_font);
+        m_layout.setTextOption(option);
+        layOutLine(m_layout, room);
+    }
 
     // The document's text colour: the label's foreground while it is enabled.
     QStyleOption look;
     look.initFrom(label);
     const QPalette::ColorRole role = label->isEnabled() ? label->foregroundRole() : QPalette::Text;
-    const QPoint origin = documentOrigin(label, documentHeight(layout.lineAt(0)));
+    const QPoint origin = documentOrigin(label, documentHeight(m_layout.lineAt(0)));
     painter.save();
     painter.setClipRect(QRect(origin, textRoom(label).size()), Qt::IntersectClip);
     painter.setPen(look.palette.color(role));
-    layout.draw(&painter, origin);
+    m_layout.draw(&painter, origin);
     painter.restore();
 }
 
