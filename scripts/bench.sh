@@ -158,10 +158,11 @@ same_pixels() {
 }
 
 # peak_memory COMMAND...: the peak resident memory, in kB, of COMMAND, a program that shows its window and waits,
-# a second after its start, when it has long shown; the median of five runs.
+# a second after its start, when it has long shown; the median of nine runs, as the pages a run touches move it by
+# some 100 kB.
 peak_memory() {
   local run pid
-  for run in 1 2 3 4 5; do
+  for run in 1 2 3 4 5 6 7 8 9; do
     LC_ALL=C.UTF-8 "$@" >/dev/null 2>&1 &
     pid=$!
     sleep 1
@@ -175,7 +176,7 @@ peak_memory() {
 memory() {
   printf '%-32s %11s %11s %8s %11s %10s %11s  %s\n' "peak memory at start-up, kB" Tavrin bare ratio before change \
     goal met
-  cost "median of 5" "$(QT_QPA_PLATFORM=$1 peak_memory "$program")" \
+  cost "median of 9" "$(QT_QPA_PLATFORM=$1 peak_memory "$program")" \
     "$(QT_QPA_PLATFORM=$1 peak_memory "$bench/tavrin_bare_window" show)" "$2" "$3" || missed=1
 }
 
