@@ -15,7 +15,6 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -28,9 +27,9 @@
 
 #include "switch_harness.h"
 #include "tavrin/species_data.h"
-#include "ui/main/category_texts.h"
+#include "ui/main/client_area.h"
+#include "ui/main/control_content.h"
 #include "ui/main/main_controls.h"
-#include "ui/main/phrase_text.h"
 #include "ui/shared/artwork.h"
 #include "ui/shared/look.h"
 #include "ui/shared/site_settings.h"
@@ -43,43 +42,11 @@ using tavrin::ui::ControlRow;
 using tavrin::ui::ProgramOption;
 using tavrin::ui::Role;
 
-QPalette windowColours() {
-    QPalette palette = tavrin::ui::designedPalette();
-    palette.setColor(QPalette::Window, tavrin::ui::kWindowColour);
-    palette.setColor(QPalette::WindowText, tavrin::ui::kTextColour);
-    return palette;
-}
-
-QPalette labelColours() {
-    QPalette palette = windowColours();
-    palette.setColor(QPalette::ButtonText, tavrin::ui::kTextColour);
-    return palette;
-}
-
 QString textOf(const ControlRow& row) {
     if (row.role == Role::VersionCaption) {
         return QStringLiteral("Tavrin  Version %1").arg(QLatin1String(tavrin::ui::kShortVersion));
     }
-    if (row.phrase) {
-        return row.startFigure ? tavrin::ui::phraseText(*row.phrase, {row.startFigure}, tavrin::NumberFormat{})
-                               : tavrin::ui::phraseText(*row.phrase);
-    }
-    return row.text ? tavrin::ui::categoryText(row.text, row.category) : QString();
-}
-
-QFont fontOf(ControlLook look) {
-    switch (look) {
-        case ControlLook::Header:
-        case ControlLook::Link:
-            return tavrin::ui::arialFont(9.75, true);
-        case ControlLook::Mode:
-            return tavrin::ui::arialFont(15.75, true);
-        case ControlLook::Footer:
-            return tavrin::ui::arialFont(9.75, false);
-        case ControlLook::Plain:
-            break;
-    }
-    return tavrin::ui::defaultControlFont();
+    return tavrin::ui::firstText(row);
 }
 
 QLabel* label(const QString& text) {
@@ -139,7 +106,7 @@ bool paintsWhiteOnBlue(ControlKind kind) {
 class BareWindow : public QObject {
   public:
     BareWindow() {
-        m_window.setPalette(tavrin::ui::designedPalette());
+        tavrin::ui::applyDesignedPalette(&m_window);
         m_window.setWindowIcon(tavrin::ui::appIcon());  // which an X11 window manager is sent in every size
         QMenu* file = m_window.menuBar()->addMenu(QStringLiteral("&File"));
         for (const char* version : {"FR / &LG", "&R / S"}) {
@@ -152,9 +119,7 @@ class BareWindow : public QObject {
             help->addAction(QString::fromLatin1(entry));
         }
         m_client = new QWidget;
-        m_client->setPalette(windowColours());
-        m_client->setAutoFillBackground(true);
-        m_client->setFont(tavrin::ui::defaultControlFont());
+        tavrin::ui::applyWindowLook(m_client);
         m_client->installEventFilter(this);
         m_window.setCentralWidget(m_client);
         build(std::nullopt);
@@ -181,11 +146,7 @@ class BareWindow : public QObject {
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == m_client && event->type() == QEvent::Paint) {
-            QPainter painter(m_client);
-            painter.setPen(QPen(tavrin::ui::kTextColour, tavrin::ui::kLinePixels, Qt::SolidLine, Qt::SquareCap));
-            for (const tavrin::ui::TwipsLine& line : tavrin::ui::mainLines()) {
-                painter.drawLine(tavrin::ui::twipsLine(line));
-            }
+            tavrin::ui::paintDividingLines(m_client);
         }
         return false;
     }
@@ -201,14 +162,13 @@ class BareWindow : public QObject {
             widget->setParent(row.inFrame ? frame : m_client);
             widget->setGeometry(tavrin::ui::twipsRect(row.rect));
             if (paintsWhiteOnBlue(row.kind)) {
-                widget->setPalette(labelColours());
-                widget->setBackgroundRole(QPalette::Window);
+                tavrin::ui::applyLabelLook(widget);
                 widget->setAutoFillBackground(row.isOpaque());
             } else if (row.kind != ControlKind::Logo) {
-                widget->setPalette(tavrin::ui::designedPalette());
+                tavrin::ui::keepToolkitLook(widget);
             }
             if (row.look != ControlLook::Plain) {
-                widget->setFont(fontOf(row.look));
+                widget->setFont(tavrin::ui::fontFor(row.look));
             }
             if (row.kind == ControlKind::Frame) {
                 frame = widget;
@@ -263,8 +223,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setPalette(tavrin::ui::designedPalette());
+    tavrin::ui::applyProgramStyle();
     BareWindow bare;
     bare.window().show();
     if (std::strcmp(mode, "show") == 0) {

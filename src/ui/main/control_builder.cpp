@@ -6,9 +6,8 @@
 #include <QRadioButton>
 #include <QUrl>
 
-#include "ui/main/category_texts.h"
 #include "ui/main/choice_list.h"
-#include "ui/main/phrase_text.h"
+#include "ui/main/control_content.h"
 #include "ui/main/undo_limit.h"
 #include "ui/shared/clickable_label.h"
 #include "ui/shared/look.h"
@@ -20,21 +19,6 @@ namespace {
 // Far more than any number typed needs. Qt's own limit, 32,767, let one paste cost the undo history a megabyte and
 // more, for as long as the window was open.
 constexpr int kTextBoxMaxLength = 1000;
-
-QFont fontFor(ControlLook look) {
-    switch (look) {
-        case ControlLook::Header:
-        case ControlLook::Link:
-            return arialFont(9.75, true);
-        case ControlLook::Mode:
-            return arialFont(15.75, true);
-        case ControlLook::Footer:
-            return arialFont(9.75, false);
-        case ControlLook::Plain:
-            break;
-    }
-    return defaultControlFont();
-}
 
 // Opaque and transparent controls look alike: the opaque ones paint the window colour themselves.
 void paintWhiteOnBlue(QWidget* widget, const ControlRow& row) {
@@ -56,16 +40,8 @@ QWidget* makeSiteLink(const ControlRow& row) {
     return makeLabel(link, row);
 }
 
-QString textOf(const ControlRow& row) {
-    if (row.phrase) {
-        // A start figure is 0, which every number format reads alike.
-        return row.startFigure ? phraseText(*row.phrase, {row.startFigure}, NumberFormat{}) : phraseText(*row.phrase);
-    }
-    return row.text ? categoryText(row.text, row.category) : QString();
-}
-
 QWidget* makeControl(const ControlRow& row) {
-    const QString text = textOf(row);
+    const QString text = firstText(row);
     switch (row.kind) {
         case ControlKind::Frame: {
             auto* frame = new QGroupBox(text);
