@@ -4,7 +4,6 @@
 #include <sys/resource.h>
 
 #include <QApplication>
-#include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMetaObject>
@@ -20,7 +19,10 @@
 
 namespace {
 
-// Quits the application at the first paint of the object it filters.
+// The main window's client area in logical pixels, below its menu bar.
+constexpr int kClientWidth = 578;
+constexpr int kClientHeight = 282;
+
 class QuitAtFirstPaint : public QObject {
   public:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -35,18 +37,6 @@ class QuitAtFirstPaint : public QObject {
   private:
     bool m_painted = false;
 };
-
-// Prints the process's peak resident memory as scripts/bench.sh reads it: "peak_rss_kb 29144".
-void printPeakResidentMemory() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak_rss_kb %ld\n", usage.ru_maxrss);
-    std::fflush(stdout);
-}
-
-// The main window's client area in logical pixels, below its menu bar.
-constexpr int kClientWidth = 578;
-constexpr int kClientHeight = 282;
 
 // As the program starts.
 std::unique_ptr<QMainWindow> mainWindow(const QString& language) {
@@ -70,6 +60,12 @@ std::unique_ptr<QMainWindow> emptyWindow() {
     return window;
 }
 
+long peakResidentKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -80,6 +76,7 @@ int main(int argc, char* argv[]) {
     window->installEventFilter(&quitAtFirstPaint);
     window->show();
     const int status = QApplication::exec();
-    printPeakResidentMemory();
+    std::printf("peak_rss_kb %ld\n", peakResidentKilobytes());
+    std::fflush(stdout);
     std::_Exit(status);  // what follows the first paint, the teardown, is no part of the start-up
 }

@@ -68,40 +68,34 @@ rm -r "$runs"
 echo "== User actions, each under 1 ms"
 "$bench/tavrin_user_action_bench" 2>&1 | grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR || missed=1
 
-# instructions COMMAND...: the instructions callgrind counts for COMMAND, all of them or, for the switch harnesses,
-# those they collect; the median of nine runs side by side, which the count does not feel, as the heap's state moves
-# a switch by some 20,000 from run to run.
+# instructions [--to-first-paint] COMMAND...: the instructions callgrind counts for COMMAND: all of them, those a
+# switch harness collects, or with --to-first-paint those from its start to the end of its first paint, where
+# callgrind writes its first dump and the program, which would go on waiting, is stopped. So Tavrin is counted as users
+# start it, its command line and its choice of language included. The median of nine runs side by side, which the
+# count does not feel, as the heap's state moves a switch by some 20,000 from run to run.
 instructions() {
-  local dir run
+  local dir run counted=""
+  if [ "$1" = --to-first-paint ]; then
+    counted=.1  # the first dump
+    shift
+  fi
   dir=$(mktemp -d)
   for run in 1 2 3 4 5 6 7 8 9; do
-    valgrind --tool=callgrind --callgrind-out-file="$dir/$run" "$@" >/dev/null 2>&1 &
+    if [ -z "$counted" ]; then
+      valgrind --tool=callgrind --callgrind-out-file="$dir/$run" "$@" >/dev/null 2>&1 &
+    else
+      (
+        valgrind --tool=callgrind --callgrind-out-file="$dir/$run" --dump-after='QWidgetRepaintManager::paintAndFlush*' \
+          "$@" >/dev/null 2>&1 &
+        until grep -q '^totals:' "$dir/$run$counted" 2>/dev/null || ! kill -0 $! 2>/dev/null; do sleep 0.1; done
+        kill $! 2>/dev/null
+        wait $! 2>/dev/null
+      ) &
+    fi
   done
   wait
   for run in 1 2 3 4 5 6 7 8 9; do
-    sed -n 's/^summary: \([0-9]*\).*/\1/p' "$dir/$run"
-  done | median
-  rm -r "$dir"
-}
-
-# first_paint COMMAND...: the instructions from the start of COMMAND, a program that shows its window and waits, to
-# the end of its first paint, where callgrind writes its first dump and the program is stopped; the median of five
-# runs side by side. So Tavrin is counted as users start it, its command line and its choice of language included.
-first_paint() {
-  local dir run
-  dir=$(mktemp -d)
-  for run in 1 2 3 4 5; do
-    (
-      valgrind --tool=callgrind --callgrind-out-file="$dir/$run" --dump-after='QWidgetRepaintManager::paintAndFlush*' \
-        "$@" >/dev/null 2>&1 &
-      until grep -q '^totals:' "$dir/$run.1" 2>/dev/null || ! kill -0 $! 2>/dev/null; do sleep 0.1; done
-      kill $! 2>/dev/null
-      wait $! 2>/dev/null
-    ) &
-  done
-  wait
-  for run in 1 2 3 4 5; do
-    sed -n 's/^summary: \([0-9]*\).*/\1/p' "$dir/$run.1"
+    sed -n 's/^summary: \([0-9]*\).*/\1/p' "$dir/$run$counted"
   done | median
   rm -r "$dir"
 }
@@ -127,8 +121,8 @@ costs() {
   echo "-- $platform"
   printf '%-32s %11s %11s %8s %11s %10s %11s  %s\n' instructions Tavrin bare ratio before change goal met
   cost "start-up to first paint" \
-    "$(LC_ALL=C.UTF-8 QT_QPA_PLATFORM=$platform first_paint "$program")" \
-    "$(LC_ALL=C.UTF-8 QT_QPA_PLATFORM=$platform first_paint "$bench/tavrin_bare_window" show)" \
+    "$(LC_ALL=C.UTF-8 QT_QPA_PLATFORM=$platform instructions --to-first-paint "$program")" \
+    "$(LC_ALL=C.UTF-8 QT_QPA_PLATFORM=$platform instructions --to-first-paint "$bench/tavrin_bare_window" show)" \
     "$2" $((check * 1400000)) || missed=1
   cost "first switch to by level" \
     "$(QT_QPA_PLATFORM=$platform instructions --collect-atstart=no "$bench/tavrin_switch_cost_bench" first)" \
@@ -174,7 +168,7 @@ peak_memory() {
 
 # memory PLATFORM BEFORE BELOW: the peak memory line, checked as cost checks the instructions.
 memory() {
-  printf '%-32s %11s %11s %8s %11s %10s %11s  %s\n' "peak memory at start-up, kB" Tavrin bare ratio before change \
+  printf '%-32s %11s %11s %8s %11s %10s %11s  %s\n' "peak memory once shown, kB" Tavrin bare ratio before change \
     goal met
   cost "median of 9" "$(QT_QPA_PLATFORM=$1 peak_memory "$program")" \
     "$(QT_QPA_PLATFORM=$1 peak_memory "$bench/tavrin_bare_window" show)" "$2" "$3" || missed=1
@@ -186,7 +180,7 @@ echo "== The program's own costs, counted by callgrind, against a bare Qt progra
 same_pixels offscreen || missed=1
 costs offscreen 93114800 19630798 8018190
 memory offscreen 29776 800
-export -f instructions first_paint cost costs same_pixels peak_memory memory median start_up
+export -f instructions cost costs same_pixels peak_memory memory median
 export bench program
 with_x11 --no-window-manager bash -c 'missed=0
   same_pixels xcb || missed=1
