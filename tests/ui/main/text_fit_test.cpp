@@ -19,7 +19,6 @@
 #include <QScreen>
 #include <QSet>
 #include <QTest>
-#include <QTextLayout>
 #include <QTextStream>
 #include <QTranslator>
 
@@ -32,6 +31,7 @@
 #include "ui/main/species_finder.h"
 #include "ui/shared/application_setup.h"
 #include "ui/shared/look.h"
+#include "ui/shared/set_line.h"
 #include "ui/shared/translations.h"
 #include "window_system.h"
 
@@ -70,14 +70,6 @@ class LongTranslator : public QTranslator {
   private:
     static QString thrice(const QString& text) { return QStringList{text, text, text}.join(QLatin1Char(' ')); }
 };
-
-qreal lineHeight(const QString& text, const QFont& font) {
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    return line.height();
-}
 
 class Checker {
   public:
@@ -119,7 +111,7 @@ class Checker {
         }
         const int cut = height / row * row;
         const QListWidgetItem* cutRow = list->itemAt(0, cut);
-        if (cutRow == nullptr || lineHeight(cutRow->text(), list->font()) <= row) {
+        if (cutRow == nullptr || setLineHeight(cutRow->text(), list->font()) <= row) {
             return;
         }
         const QImage shown = list->viewport()->grab().toImage();
